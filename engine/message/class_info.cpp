@@ -7,8 +7,12 @@
 namespace engine {
 
 namespace {
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct MessageTable {
-    std::unordered_map<std::string, int> ids;
+    std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids;
     std::deque<std::string> names;
 };
 MessageTable& messages() {
@@ -19,9 +23,7 @@ MessageTable& messages() {
 
 int messageId(std::string_view name) {
     auto& t = messages();
-    // Heterogeneous lookup is C++20 only for unordered containers with transparent hash;
-    // a short string copy is cheaper than the dispatch it guards.
-    auto it = t.ids.find(std::string(name));
+    auto it = t.ids.find(name);
     if (it != t.ids.end()) return it->second;
     int id = int(t.names.size());
     t.names.emplace_back(name);

@@ -44,10 +44,10 @@ public:
         if (gen_ == 0) return nullptr;
         void* p = SlotTable::instance().get(idx_, gen_);
         if (!p) return nullptr;
-        if constexpr (std::is_base_of_v<Component, T>)
-            return dynamic_cast<T*>(static_cast<Component*>(p));
-        else
+        if constexpr (std::is_same_v<T, SceneObject> || std::is_same_v<T, Component>)
             return static_cast<T*>(p);
+        else
+            return dynamic_cast<T*>(static_cast<Component*>(p));
     }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }

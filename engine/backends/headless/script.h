@@ -1,0 +1,57 @@
+#pragma once
+// The script language of the headless runner (and of the windowed game's --script):
+// one command a line; '#' starts a comment.
+//   frames N | wait SECONDS | tap PATH | send TAG MESSAGE [ARG]
+//   set-store KEY int|float|string VALUE | dump
+// Backends add commands of their own (screenshot, tapxy).
+#include <functional>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/message/arg.h"
+
+namespace engine {
+
+class SceneObject;
+
+// Fields of the dump line. The engine adds "store" and "log"; the game adds its own state.
+class DumpFields {
+public:
+    using Provider = std::function<nlohmann::json()>;
+    static void add(const std::string& name, Provider p);
+    static nlohmann::json collect();  // every field, in the order they were added
+
+private:
+    static std::vector<std::pair<std::string, Provider>>& fields();
+};
+
+// "12" -> int, "1.5" -> float, "true"/"false" -> bool, anything else -> string.
+Arg parseArg(const std::string& text);
+
+class ScriptRunner {
+public:
+    using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+
+    // How a tap reaches the UI (hit-testing at the centre of the object's rectangle).
+    std::function<bool(SceneObject*)> tapObject;
+
+    ScriptRunner();
+    void addCommand(const std::string& name, Command c) { commands_[name] = std::move(c); }
+
+    // Runs every line; a failing line is reported on err with its number and the run goes on.
+    // Returns the number of failed lines.
+    int run(std::istream& in, std::ostream& out, std::ostream& err);
+    bool runLine(const std::string& line, std::ostream& out, std::string& error);
+
+    static std::vector<std::string> split(const std::string& line);
+
+private:
+    std::map<std::string, Command> commands_;
+    std::ostream* out_ = nullptr;
+};
+
+}  // namespace engine
