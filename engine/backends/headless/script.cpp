@@ -91,7 +91,9 @@ ScriptRunner::ScriptRunner() {
         SceneObject* o = world().find(a[0]);
         if (!o) return err = "tap: no object " + a[0], false;
         if (!tapObject) return err = "tap: no UI input", false;
-        if (!tapObject(o)) return err = "tap: " + a[0] + " is not on screen", false;
+        SceneObject* hit = tapObject(o);
+        if (!hit) return err = "tap: nothing on screen at the centre of " + a[0], false;
+        Log::info("tap " + a[0] + " hit " + hit->path());
         return true;
     });
     addCommand("send", [](const std::vector<std::string>& a, std::string& err) {

@@ -36,8 +36,9 @@ class ScriptRunner {
 public:
     using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
 
-    // How a tap reaches the UI (hit-testing at the centre of the object's rectangle).
-    std::function<bool(SceneObject*)> tapObject;
+    // How a tap reaches the UI (hit-testing at the centre of the object's rectangle);
+    // returns what was hit (nullptr: nothing there).
+    std::function<SceneObject*(SceneObject*)> tapObject;
 
     ScriptRunner();
     void addCommand(const std::string& name, Command c) { commands_[name] = std::move(c); }
