@@ -60,20 +60,38 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject* World::adopt(std::unique_ptr<SceneObject> root, SceneObject* parent) {
-    SceneObject* raw = root.get();
-    if (parent) {
-        parent->attachChild(std::move(root));
-    } else {
-        raw->parent_ = nullptr;
-        roots_.push_back(std::move(root));
+    std::vector<std::unique_ptr<SceneObject>> one;
+    one.push_back(std::move(root));
+    return adoptAll(std::move(one), parent).front();
+}
+
+std::vector<SceneObject*> World::adoptAll(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* parent,
+                                          const std::function<void()>& configure) {
+    std::vector<SceneObject*> raw;
+    for (auto& r : roots) {
+        raw.push_back(r.get());
+        if (parent) {
+            parent->attachChild(std::move(r));
+        } else {
+            r->parent_ = nullptr;
+            roots_.push_back(std::move(r));
+        }
     }
-    std::function<void(SceneObject*)> live = [&](SceneObject* o) {
+    // Join: every object gets its place and active state before any hook runs.
+    std::vector<ObjectHandle> order;
+    std::function<void(SceneObject*, bool)> join = [&](SceneObject* o, bool parentActive) {
         o->live_ = true;
-        o->activeInHierarchy_ = false;
-        for (auto& c : o->children_) live(c.get());
+        o->activeInHierarchy_ = parentActive && o->activeSelf_;
+        if (o->activeInHierarchy_) order.push_back(o->handle());
+        for (auto& c : o->children_) join(c.get(), o->activeInHierarchy_);
     };
-    live(raw);
-    raw->refreshActive(parent ? parent->activeInHierarchy_ : true);
+    for (SceneObject* r : raw) join(r, parent ? parent->activeInHierarchy_ : true);
+    if (configure) configure();
+    // Hooks in hierarchy order; an object a hook has hidden meanwhile waits for its activation.
+    for (auto& h : order) {
+        SceneObject* o = h.get();
+        if (o && o->activeInHierarchy_) objectActivated(o);
+    }
     return raw;
 }
 

@@ -63,6 +63,11 @@ public:
     // Takes an object tree built off-world (by the template loader) into the world:
     // creation hooks run now for objects active in the hierarchy.
     SceneObject* adopt(std::unique_ptr<SceneObject> root, SceneObject* parent);
+    // Brings several trees in at once (a scene's roots): all of them join and are active
+    // first, then `configure` runs (settings may look the new objects up), then every
+    // creation hook, in order. So a creation hook finds every object of the batch.
+    std::vector<SceneObject*> adoptAll(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* parent,
+                                       const std::function<void()>& configure = {});
     // Destruction happens at the end of the frame; twice is harmless.
     void destroy(SceneObject* obj);
     void destroy(Component* comp);
