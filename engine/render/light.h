@@ -19,7 +19,7 @@ public:
     float range_ = 10.f;
 
     static void bind(Binder<Light>& b) {
-        b.setting("type", &Light::typeName_);
+        b.setting("lightType", &Light::typeName_);
         b.setting("color", &Light::color_);
         b.setting("intensity", &Light::intensity_);
         b.setting("range", &Light::range_);
