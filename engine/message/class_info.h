@@ -185,7 +185,7 @@ ClassInfo& defineClass(const char* name) {
 
 template <class T>
 void Codec<ComponentRef<T>>::resolve(ComponentRef<T>& r, const InstCtx& ctx) {
-    if (r.path.empty() && !ctx.root) return;
+    if (r.none) return;
     if (SceneObject* o = resolveObjectForComponent(r.path, ctx)) r.target = Handle<T>(o->getComponent<T>());
 }
 

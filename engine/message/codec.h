@@ -40,9 +40,10 @@ struct Color32 {
 };
 
 // A reference to an object: "Child/Path" below the template root ("" or "." is
-// the root itself), or "/Root/Path" for an object of the scene.
+// the root itself), "/Root/Path" for an object of the scene, or null for none.
 struct ObjectRef {
     std::string path;
+    bool none = false;  // written as null: refers to nothing
     ObjectHandle target;
     SceneObject* get() const { return target.get(); }
     explicit operator bool() const { return bool(target); }
@@ -51,6 +52,7 @@ struct ObjectRef {
 template <class T>
 struct ComponentRef {
     std::string path;
+    bool none = false;  // written as null
     Handle<T> target;
     T* get() const { return target.get(); }
     T* operator->() const { return target.get(); }
@@ -227,13 +229,15 @@ template <>
 struct Codec<ObjectRef> {
     static std::string typeName() { return "object"; }
     static bool decode(const Json& j, ObjectRef& out, const DecodeCtx& c, const std::string& p) {
-        if (j.is_null()) return true;
-        if (!Codec<std::string>::decode(j, out.path, c, p)) return false;
-        return true;
+        if (j.is_null()) {
+            out.none = true;
+            return true;
+        }
+        return Codec<std::string>::decode(j, out.path, c, p);
     }
     static constexpr bool hasRefs = true;
     static void resolve(ObjectRef& r, const InstCtx& ctx) {
-        if (!r.path.empty() || ctx.root) r.target = ObjectHandle(resolveObjectPath(r.path, ctx));
+        if (!r.none) r.target = ObjectHandle(resolveObjectPath(r.path, ctx));
     }
 };
 SceneObject* resolveObjectForComponent(const std::string& path, const InstCtx& ctx);
@@ -241,7 +245,10 @@ template <class T>
 struct Codec<ComponentRef<T>> {
     static std::string typeName() { return "component"; }
     static bool decode(const Json& j, ComponentRef<T>& out, const DecodeCtx& c, const std::string& p) {
-        if (j.is_null()) return true;
+        if (j.is_null()) {
+            out.none = true;
+            return true;
+        }
         return Codec<std::string>::decode(j, out.path, c, p);
     }
     static constexpr bool hasRefs = true;

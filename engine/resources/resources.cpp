@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include "engine/audio/audio_clip.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -61,6 +63,7 @@ void Resources::setRoot(std::string root) {
     templates_.clear();
     scenes_.clear();
     sheets_.clear();
+    setClipRoot(root_);  // clips live in the same content folder
 }
 
 bool Resources::validPath(const std::string& path) {

@@ -1,0 +1,55 @@
+// The game's navigation state in the headless runner's dump.
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/navigation/panel_wall.h"
+#include "core/state/application_controller.h"
+#include "engine/backends/headless/script.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace kissa {
+
+namespace {
+
+using AC = ApplicationController;
+
+nlohmann::json vec(const glm::vec3& v) {
+    // Rounded so that dumps compare without float noise.
+    auto r = [](float x) { return std::round(double(x) * 1000.0) / 1000.0; };
+    return nlohmann::json::array({r(v.x), r(v.y), r(v.z)});
+}
+
+nlohmann::json screenInstances() {
+    nlohmann::json out = nlohmann::json::array();
+    if (!engine::World::exists()) return out;
+    engine::SceneObject* wall = engine::world().findWithTag("PanelWall");
+    engine::SceneObject* canvas = wall ? wall->find("PanelWallCanvas") : nullptr;
+    if (canvas)
+        for (auto& c : canvas->children())
+            if (!c->pendingDestroy()) out.push_back(c->name());
+    return out;
+}
+
+nlohmann::json camera() {
+    engine::Camera* cam = engine::World::exists() ? engine::Camera::main() : nullptr;
+    if (!cam) return nullptr;
+    engine::Transform& t = cam->gameObject()->transform();
+    return {{"position", vec(t.localPosition())},
+            {"rotation", vec(t.localEulerAngles())},
+            {"fov", std::round(double(cam->fieldOfView()) * 1000.0) / 1000.0}};
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    engine::DumpFields::add("screen", [] { return nlohmann::json(AC::nowScreenNo); });
+    engine::DumpFields::add("beforeScreen", [] { return nlohmann::json(AC::beforeScreenNo); });
+    engine::DumpFields::add("moveLock", [] { return nlohmann::json(AC::onMoveLock); });
+    engine::DumpFields::add("screenObjects", screenInstances);
+    engine::DumpFields::add("camera", camera);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace kissa

@@ -1,0 +1,56 @@
+#include "core/ui/game_ui_obj.h"
+
+#include <string>
+
+#include "core/state/application_controller.h"
+#include "core/ui/canvas_ui.h"
+#include "engine/platform/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace kissa {
+
+KISSA_REGISTER(GameUIObj)
+
+namespace {
+
+using AC = ApplicationController;
+
+void place(const engine::ObjectHandle& h, float x, float y) {
+    if (engine::SceneObject* o = h.get()) o->transform().setLocalPosition({x, y, 0.f});
+}
+
+}  // namespace
+
+void GameUIObj::awake() {
+    engine::SceneObject* canvasUI = FindCanvasUI(gameObject());
+    if (!canvasUI) {
+        engine::Log::error("GameUIObj: no object tagged \"CanvasUI\"");
+        return;
+    }
+    auto find = [canvasUI](const char* path) {
+        engine::SceneObject* o = canvasUI->find(path);
+        if (!o) engine::Log::error(std::string("GameUIObj: no \"CanvasUI/") + path + "\"");
+        return engine::ObjectHandle(o);
+    };
+    m_MenuObj = find("GameUIObj/GameUICanvas/MenuObj");
+    m_MoveButtonObj = find("GameUIObj/GameUIMoveButtonCanvas/MoveButtonObj");
+    m_ItemObj = find("GameUIObj/GameUIItemCanvas/ItemObj");
+    m_MenuButtonObj = find("GameUIObj/GameUICanvas/MenuObj/MenuButton");
+    m_HintButtonObj = find("GameUIObj/GameUICanvas/MenuObj/HintButton");
+    m_LockImageObj = find("GameUIObj/GameUICanvas/LockImageObj");
+}
+
+void GameUIObj::SetInitGameScreen() {
+    if (AC::onAspect34 || AC::onAspect4159) {
+        place(m_MenuButtonObj, -310.f, 0.f);
+        place(m_HintButtonObj, 210.f, 0.f);
+    } else if (AC::onAspect919 || AC::onAspect12) {
+        place(m_MenuObj, 0.f, 468.f);
+        place(m_LockImageObj, 0.f, 468.f);
+        place(m_MoveButtonObj, 0.f, -320.f);
+        place(m_ItemObj, 0.f, -428.f);
+    }
+}
+
+}  // namespace kissa
