@@ -1,0 +1,309 @@
+// The frame every lock widget shares: arrival, the hint gate, the wrong answer, the success
+// sequence with its move-on, the press look of template buttons, and bad settings.
+#include <gtest/gtest.h>
+
+#include "core/state/application_controller.h"
+#include "engine/platform/log.h"
+#include "puzzles/button_oshi.h"
+#include "puzzles/crank_handle.h"
+#include "puzzles/shikake_button.h"
+#include "tests/puzzles/shikake_test_support.h"
+
+namespace kissa::test {
+namespace {
+
+using AC = ApplicationController;
+using engine::SceneObject;
+
+std::vector<std::string> noteLines() {
+    std::vector<std::string> out;
+    for (const Note& n : notes()) out.push_back(n.text + (n.state.empty() ? "" : " | " + n.state));
+    return out;
+}
+
+class FrameTest : public PuzzleTest {
+protected:
+    // Five room buttons "box/b1".."box/b5" and a five-button lock with every option on.
+    UnitShikakeButtonOshi5* FullLock(SceneObject* lock, std::vector<int> kaito) {
+        for (int i = 1; i <= 5; ++i) Prop("box/b" + std::to_string(i));
+        return Attach<UnitShikakeButtonOshi5>(lock, [&](UnitShikakeButtonOshi5& c) {
+            c.m_Button1Pass = "box/b1";
+            c.m_Button2Pass = "box/b2";
+            c.m_Button3Pass = "box/b3";
+            c.m_Button4Pass = "box/b4";
+            c.m_Button5Pass = "box/b5";
+            c.m_Kaito = kaito;
+            c.m_HintNo = {};
+            c.m_EventNo = 38;
+            c.m_OnMoveScreenAfterUnlock = true;
+            c.m_MoveScreenNo = 416;
+            c.m_OnSendMessage = true;
+            c.m_SendTag = "BoxController";
+            c.m_SendMessage = "OpenBox";
+            c.m_OnDeleteItem = true;
+            c.m_DeleteItemNo = 14;
+            c.m_GuideColorOn = kOn;
+            c.m_GuideColorOff = kOff;
+        });
+    }
+    void Press(SceneObject* lock, const char* op) {
+        Send(lock, op);
+        w.frames(7);  // a push takes 0.1 s
+    }
+};
+
+TEST_F(FrameTest, ButtonsAppearOnlyOnArrival) {
+    SceneObject* lock = LockObject(2);
+    FullLock(lock, {1, 2});
+    EXPECT_FALSE(GroupShown(lock));
+    EXPECT_EQ(Lamps(lock, 2), "00");
+    EXPECT_TRUE(notes().empty());
+    Send(lock, "MoveEnd");
+    EXPECT_TRUE(GroupShown(lock));
+    EXPECT_EQ(noteTexts(), std::vector<std::string>{"UIController.DispLockImage(true)"});
+}
+
+TEST_F(FrameTest, SuccessRunsItsStepsInOrderThenMovesOnAfterOneSecond) {
+    SceneObject* lock = LockObject(2);
+    FullLock(lock, {2, 1});
+    Send(lock, "MoveEnd");
+    Press(lock, "OnButton2");
+    Press(lock, "OnButton1");
+    notes().clear();
+    probe = [&] {
+        return std::string(AC::eventInfo[38] ? "flag" : "no flag") +
+               (GroupShown(lock) ? ", shown" : ", hidden");
+    };
+
+    Send(lock, "OnOKButton");
+    EXPECT_EQ(noteLines(), (std::vector<std::string>{
+                               "UIController.UnlockLockImage() | no flag, shown",
+                               "BoxController.OpenBox() | flag, hidden",
+                               "ItemController.DeleteItem(14) | flag, hidden",
+                               "PanelWall.UnDispMoveButton() | flag, hidden",
+                           }));
+    EXPECT_EQ(store.getString("EventInfo")[38], '1');
+
+    w.advance(0.95);
+    EXPECT_EQ(countNotes("PanelWall.OnScreenButton"), 0);
+    w.advance(0.1);
+    EXPECT_EQ(noteTexts().back(), "PanelWall.OnScreenButton(416)");
+    w.advance(2.0);
+    EXPECT_EQ(countNotes("PanelWall.OnScreenButton"), 1);
+}
+
+TEST_F(FrameTest, WithoutMoveOnTheWidgetStaysAndTheArrowsKeepWorking) {
+    SceneObject* lock = LockObject(1);
+    FullLock(lock, {3})->m_OnMoveScreenAfterUnlock = false;
+    Send(lock, "MoveEnd");
+    Press(lock, "OnButton3");
+    notes().clear();
+    Send(lock, "OnOKButton");
+    w.advance(2.0);
+    EXPECT_EQ(noteTexts(),
+              (std::vector<std::string>{"UIController.UnlockLockImage()", "BoxController.OpenBox()",
+                                        "ItemController.DeleteItem(14)"}));
+    EXPECT_FALSE(GroupShown(lock));
+    EXPECT_FALSE(lock->pendingDestroy());
+}
+
+TEST_F(FrameTest, NoMoveOnWhenTheWidgetGoesDuringTheWait) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::World&, SceneObject* lock, SceneObject* screen)> leave;
+        bool showAgain;
+    };
+    const Case cases[] = {
+        {"widget destroyed (screen change)",
+         [](engine::World& w, SceneObject* lock, SceneObject*) { w.destroy(lock); }, false},
+        {"widget hidden", [](engine::World&, SceneObject* lock, SceneObject*) { lock->setActive(false); },
+         true},
+        {"screen hidden by a board",
+         [](engine::World&, SceneObject*, SceneObject* s) { s->setActive(false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes().clear();
+        SceneObject* lock = LockObject(1, std::string("Lock") + c.name);
+        FullLock(lock, {1});
+        Send(lock, "MoveEnd");
+        Press(lock, "OnButton1");
+        Send(lock, "OnOKButton");
+        w.advance(0.5);
+        c.leave(w, lock, screen);
+        w.advance(1.0);
+        if (c.showAgain) {
+            lock->setActive(true);
+            screen->setActive(true);
+            w.advance(2.0);  // a stopped routine does not come back
+        }
+        EXPECT_EQ(countNotes("PanelWall.UnDispMoveButton"), 1);
+        EXPECT_EQ(countNotes("PanelWall.OnScreenButton"), 0);
+        if (!c.showAgain) {
+            w.frames(1);
+        } else {
+            w.destroy(lock);
+            w.frames(1);
+        }
+    }
+}
+
+TEST_F(FrameTest, WrongAnswerPlaysTheLockSoundAndClearsTheEntryOnly) {
+    SceneObject* lock = LockObject(3);
+    FullLock(lock, {1, 2, 3});
+    Send(lock, "MoveEnd");
+    Press(lock, "OnButton1");
+    Press(lock, "OnButton2");
+    EXPECT_EQ(Lamps(lock, 3), "110");
+    notes().clear();
+    Send(lock, "OnOKButton");  // a part-filled entry never matches
+    EXPECT_EQ(noteTexts(), std::vector<std::string>{"AudioMixerController.PlayLockKeySound()"});
+    EXPECT_EQ(Lamps(lock, 3), "000");
+    EXPECT_TRUE(GroupShown(lock));
+    EXPECT_FALSE(AC::eventInfo[38]);
+    EXPECT_FALSE(store.hasKey("EventInfo"));
+}
+
+// The gate in each form: one event (Oshi3), a list (Oshi4), a list empty by default (the crank).
+TEST_F(FrameTest, HintGateTable) {
+    enum Form { One, List, CrankList };
+    struct Case {
+        const char* name;
+        Form form;
+        bool onHint;
+        std::vector<int> hints;  // One uses hints[0]
+        std::vector<int> set;
+        bool open;
+    };
+    const Case cases[] = {
+        {"gate off", One, false, {22}, {}, true},
+        {"one event, not set", One, true, {22}, {}, false},
+        {"one event, set", One, true, {22}, {22}, true},
+        {"one event, another set", One, true, {22}, {21, 23}, false},
+        {"one event out of range is ignored", One, true, {150}, {}, true},
+        {"list, none set", List, true, {22, 30}, {}, false},
+        {"list, one of two set", List, true, {22, 30}, {30}, false},
+        {"list, all set", List, true, {22, 30}, {22, 30}, true},
+        {"list empty", List, true, {}, {}, true},
+        {"list with an out-of-range entry", List, true, {-1, 22}, {22}, true},
+        {"list with an out-of-range entry, rest unset", List, true, {-1, 22}, {}, false},
+        {"crank default (empty)", CrankList, true, {}, {}, true},
+        {"crank list, set", CrankList, true, {5, 6}, {5, 6}, true},
+        {"crank list, unset", CrankList, true, {5, 6}, {5}, false},
+        {"list gate off", List, false, {22}, {}, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AC::eventInfo.fill(false);
+        for (int e : c.set) AC::eventInfo[size_t(e)] = true;
+        SceneObject* lock = LockObject(1, "Lock" + std::to_string(n++));
+        ShikakeCheckFrame* widget = nullptr;
+        if (c.form == One)
+            widget = Attach<UnitShikakeButtonOshi3>(lock, [&](UnitShikakeButtonOshi3& x) {
+                x.m_OnHint = c.onHint;
+                x.m_HintNo = c.hints[0];
+            });
+        else if (c.form == List)
+            widget = Attach<UnitShikakeButtonOshi4>(lock, [&](UnitShikakeButtonOshi4& x) {
+                x.m_OnHint = c.onHint;
+                x.m_HintNo = c.hints;
+            });
+        else
+            widget = Attach<UnitShikakeCrankHandle>(lock, [&](UnitShikakeCrankHandle& x) {
+                x.m_OnHint = c.onHint;
+                if (!c.hints.empty()) x.m_HintNo = c.hints;
+            });
+        EXPECT_EQ(widget->CheckHint(), c.open);
+        w.destroy(lock);
+        w.frames(1);
+    }
+}
+
+TEST_F(FrameTest, ClosedGateTurnsTheRightSequenceIntoAWrongAnswer) {
+    SceneObject* lock = LockObject(2);
+    UnitShikakeButtonOshi5* widget = FullLock(lock, {4, 5});
+    widget->m_OnHint = true;
+    widget->m_HintNo = {37};
+    Send(lock, "MoveEnd");
+    Press(lock, "OnButton4");
+    Press(lock, "OnButton5");
+    notes().clear();
+    Send(lock, "OnOKButton");
+    EXPECT_EQ(noteTexts(), std::vector<std::string>{"AudioMixerController.PlayLockKeySound()"});
+    EXPECT_EQ(Lamps(lock, 2), "00");
+
+    AC::eventInfo[37] = true;
+    Press(lock, "OnButton4");
+    Press(lock, "OnButton5");
+    Send(lock, "OnOKButton");
+    EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
+    EXPECT_TRUE(AC::eventInfo[38]);
+}
+
+// Out-of-range numbers in the settings: named once when the widget is created, then ignored.
+TEST_F(FrameTest, BadNumbersAreLoggedAndIgnored) {
+    SceneObject* lock = LockObject(1, "BadLock");
+    for (int i = 1; i <= 5; ++i) Prop("box/b" + std::to_string(i));
+    Attach<UnitShikakeButtonOshi5>(lock, [&](UnitShikakeButtonOshi5& c) {
+        c.m_Button1Pass = "box/b1";
+        c.m_Kaito = {1};
+        c.m_EventNo = 150;
+        c.m_OnHint = true;
+        c.m_HintNo = {200};
+        c.m_OnDeleteItem = true;
+        c.m_DeleteItemNo = 40;
+        c.m_OnMoveScreenAfterUnlock = true;
+        c.m_MoveScreenNo = 416;
+    });
+    EXPECT_TRUE(engine::Log::contains(
+        "UnitShikakeButtonOshi5 on Screen/BadLock: m_EventNo 150 is outside the events 0 to 149"));
+    EXPECT_TRUE(engine::Log::contains("UnitShikakeButtonOshi5 on Screen/BadLock: m_HintNo 200 is outside"));
+    EXPECT_TRUE(
+        engine::Log::contains("UnitShikakeButtonOshi5 on Screen/BadLock: m_DeleteItemNo 40 is outside"));
+
+    Send(lock, "MoveEnd");
+    Press(lock, "OnButton1");
+    notes().clear();
+    engine::Log::clear();
+    Send(lock, "OnOKButton");  // the gate ignores the bad hint; no flag, no item
+    EXPECT_EQ(noteTexts(),
+              (std::vector<std::string>{"UIController.UnlockLockImage()", "PanelWall.UnDispMoveButton()"}));
+    EXPECT_FALSE(store.hasKey("EventInfo"));
+    EXPECT_FALSE(engine::Log::contains("SaveEventInfoProc"));
+}
+
+TEST_F(FrameTest, MissingPartsAreNamedAndTheWidgetGoesOn) {
+    SceneObject* lock = w.createObject("Bare", screen);  // no button group, no lamps
+    lock->setTag("UnitShikake");
+    Attach<UnitShikakeButtonOshi4>(lock, [](UnitShikakeButtonOshi4& c) {
+        c.m_Kaito = {1, 2};
+        c.m_Button1Pass = "nowhere/b1";
+    });
+    EXPECT_TRUE(engine::Log::contains("UnitShikakeButtonOshi4 on Screen/Bare: no child \"GrpButtonObj\""));
+    EXPECT_TRUE(
+        engine::Log::contains("UnitShikakeButtonOshi4 on Screen/Bare: no child \"GuideObj/checkImage2\""));
+    EXPECT_TRUE(engine::Log::contains("m_Button1Pass \"nowhere/b1\" names no object below Room"));
+    Send(lock, "MoveEnd");
+    Send(lock, "OnButton1");  // no prop to push: the press counts at once
+    Send(lock, "OnButton2");
+    Send(lock, "OnOKButton");
+    EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
+}
+
+TEST_F(FrameTest, ShikakeButtonShiftsItsPartWhilePressed) {
+    SceneObject* button = w.createObject("OKButton", screen);
+    SceneObject* face = w.createObject("Face", button);
+    face->transform().setLocalPosition({5.f, 7.f, 0.f});
+    auto* look = button->addComponent<ShikakeButton>();
+    look->m_Obj.target = face->handle();
+    Send(button, "OnPointerDown");
+    EXPECT_EQ(face->transform().localPosition(), glm::vec3(2.f, -2.f, 0.f));
+    Send(button, "OnPointerDown");
+    EXPECT_EQ(face->transform().localPosition(), glm::vec3(2.f, -2.f, 0.f));
+    Send(button, "OnPointerUp");
+    EXPECT_EQ(face->transform().localPosition(), glm::vec3(0.f));
+}
+
+}  // namespace
+}  // namespace kissa::test

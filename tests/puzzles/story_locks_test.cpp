@@ -1,0 +1,134 @@
+// The game's locks of these kinds in the built-in content: the three-button box on 415 and
+// the gate's arrow panel on 705, on the built-in room, woken by their screen's arrival and
+// tapped through hit-testing with the answers their clues give.
+#include <gtest/gtest.h>
+
+#include "core/state/application_controller.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_input.h"
+#include "tests/puzzles/shikake_test_support.h"
+
+namespace kissa::test {
+namespace {
+
+using AC = ApplicationController;
+using engine::SceneObject;
+
+class StoryLocksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AC::resetState();
+        engine::setStore(&store);
+        notes().clear();
+        for (const char* tag : {"UIController", "AudioMixerController", "PanelWall", "ItemController"}) {
+            SceneObject* o = w.createObject(std::string(tag) + "Obj");
+            o->setTag(tag);
+            o->addComponent<PuzzleRecorder>();
+        }
+        SceneObject* cam = w.createObject("Main Camera");
+        cam->setTag("MainCamera");
+        cam->addComponent<engine::Camera>();
+        ASSERT_NE(engine::resources().instantiate("Room/Room"), nullptr);
+        wall = w.createObject("PanelWallCanvas");
+        wall->addComponent<engine::Canvas>();
+    }
+    void TearDown() override {
+        engine::setStore(nullptr);
+        AC::resetState();
+    }
+    // The screen as PanelWall makes it, up to its camera's arrival.
+    SceneObject* Visit(int screenNo) {
+        AC::nowScreenNo = screenNo;
+        SceneObject* s = engine::resources().instantiate("Screen/Screen" + std::to_string(screenNo), wall);
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    bool Tap(SceneObject* screen, const std::string& path) {
+        SceneObject* target = screen->find(path);
+        EXPECT_NE(target, nullptr) << path;
+        return w.service<engine::UiInput>().tapObject(target) == target;
+    }
+
+    engine::World w;
+    engine::MemoryStore store;
+    SceneObject* wall = nullptr;
+};
+
+TEST_F(StoryLocksTest, TheLocksOpenWithTheirCluesAnswers) {
+    struct Case {
+        int screen;
+        int hintEvent;
+        int event;
+        int next;
+        std::string lock;
+        std::vector<std::string> taps;
+        std::vector<std::string> wrong;
+    };
+    const Case cases[] = {
+        {415,
+         37,
+         38,
+         416,
+         "UnitShikakeButtonOshi3",
+         {"ButtonLarge", "ButtonSmall", "ButtonMedium", "ButtonSmall", "ButtonLarge"},  // the mugs L S M S L
+         {"ButtonLarge", "ButtonMedium", "ButtonSmall", "ButtonSmall", "ButtonLarge"}},
+        {705,
+         22,
+         23,
+         706,
+         "UnitShikakeButtonOshiLRUD",
+         {"LeftButton", "UpButton", "UpButton", "RightButton", "DownButton"},  // the painted arrows
+         {"LeftButton", "UpButton", "RightButton", "UpButton", "DownButton"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        notes().clear();
+        AC::eventInfo[size_t(c.hintEvent)] = true;
+        SceneObject* screen = Visit(c.screen);
+        ASSERT_NE(screen, nullptr);
+        const std::string grp = c.lock + "/GrpButtonObj/";
+        EXPECT_FALSE(Tap(screen, grp + c.taps[0]));  // nothing to tap before the camera arrives
+        w.advance(1.0);
+        EXPECT_EQ(countNotes("UIController.DispLockImage(true)"), 1);
+
+        auto enter = [&](const std::vector<std::string>& taps) {
+            for (const std::string& t : taps) {
+                EXPECT_TRUE(Tap(screen, grp + t)) << t;
+                w.advance(0.12);
+            }
+            EXPECT_TRUE(Tap(screen, grp + "OKButton"));
+        };
+        enter(c.wrong);
+        EXPECT_EQ(countNotes("AudioMixerController.PlayLockKeySound"), 1);
+        EXPECT_FALSE(AC::eventInfo[size_t(c.event)]);
+        enter(c.taps);
+        EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), 10);
+        EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
+        EXPECT_TRUE(AC::eventInfo[size_t(c.event)]);
+        w.advance(1.1);
+        EXPECT_EQ(noteTexts().back(), "PanelWall.OnScreenButton(" + std::to_string(c.next) + ")");
+        w.destroy(screen);
+        w.frames(1);
+    }
+}
+
+TEST_F(StoryLocksTest, TheGateWaitsForTheClue) {
+    SceneObject* screen = Visit(705);
+    ASSERT_NE(screen, nullptr);
+    w.advance(1.0);
+    const std::string grp = "UnitShikakeButtonOshiLRUD/GrpButtonObj/";
+    for (const char* t : {"LeftButton", "UpButton", "UpButton", "RightButton", "DownButton"}) {
+        EXPECT_TRUE(Tap(screen, grp + t));
+        w.advance(0.12);
+    }
+    EXPECT_TRUE(Tap(screen, grp + "OKButton"));  // event 22 (the niche seen) is not set
+    EXPECT_EQ(countNotes("AudioMixerController.PlayLockKeySound"), 1);
+    EXPECT_FALSE(AC::eventInfo[23]);
+}
+
+}  // namespace
+}  // namespace kissa::test

@@ -1,0 +1,101 @@
+// The stand-ins and the stage of the widget tests (no tests of its own).
+#include <sstream>
+
+#include "core/state/application_controller.h"
+#include "engine/platform/log.h"
+#include "engine/store/store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "tests/puzzles/shikake_test_support.h"
+
+namespace kissa::test {
+
+KISSA_REGISTER(PuzzleRecorder)
+
+std::vector<Note>& notes() {
+    static std::vector<Note> n;
+    return n;
+}
+
+std::vector<std::string> noteTexts() {
+    std::vector<std::string> out;
+    for (const Note& n : notes()) out.push_back(n.text);
+    return out;
+}
+
+int countNotes(const std::string& prefix) {
+    int n = 0;
+    for (const Note& note : notes()) n += note.text.rfind(prefix, 0) == 0;
+    return n;
+}
+
+void PuzzleRecorder::note(const char* msg, const engine::Arg& a) {
+    std::string text = gameObject()->tag() + "." + msg + "(" + (a.isNone() ? "" : a.describe()) + ")";
+    notes().push_back({std::move(text), probe ? probe() : std::string()});
+}
+
+void PuzzleTest::SetUp() {
+    ApplicationController::resetState();
+    engine::setStore(&store);
+    engine::Log::clear();
+    notes().clear();
+    probe = nullptr;
+    for (const char* tag :
+         {"UIController", "AudioMixerController", "PanelWall", "ItemController", "BoxController"}) {
+        engine::SceneObject* o = w.createObject(std::string(tag) + "Obj");
+        o->setTag(tag);
+        o->addComponent<PuzzleRecorder>();
+    }
+    room = w.createObject("Room");
+    room->setTag("RoomController");
+    screen = w.createObject("Screen");
+    screen->addComponent<engine::Canvas>();
+}
+
+void PuzzleTest::TearDown() {
+    probe = nullptr;
+    engine::setStore(nullptr);
+    ApplicationController::resetState();
+}
+
+engine::SceneObject* PuzzleTest::Prop(const std::string& path, glm::vec3 localPos, glm::vec3 euler) {
+    engine::SceneObject* at = room;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/')) {
+        engine::SceneObject* next = at->findChild(part);
+        at = next ? next : w.createObject(part, at);
+    }
+    at->transform().setLocalPosition(localPos);
+    at->transform().setLocalEulerAngles(euler);
+    return at;
+}
+
+engine::SceneObject* PuzzleTest::LockObject(int lamps, const std::string& name) {
+    engine::SceneObject* lock = w.createObject(name, screen);
+    lock->setTag("UnitShikake");
+    w.createObject("GrpButtonObj", lock);
+    engine::SceneObject* guide = w.createObject("GuideObj", lock);
+    for (int i = 1; i <= lamps; ++i)
+        w.createObject("checkImage" + std::to_string(i), guide)->addComponent<engine::Image>();
+    return lock;
+}
+
+std::string PuzzleTest::Lamps(engine::SceneObject* lock, int count) const {
+    std::string s;
+    for (int i = 1; i <= count; ++i) {
+        engine::SceneObject* lamp = lock->find("GuideObj/checkImage" + std::to_string(i));
+        const bool lit = lamp->transform().localScale() == glm::vec3(1.f) &&
+                         lamp->getComponent<engine::Image>()->color() == kOn.toFloat();
+        const bool unlit = lamp->transform().localScale() == glm::vec3(0.6f) &&
+                           lamp->getComponent<engine::Image>()->color() == kOff.toFloat();
+        s += lit ? "1" : unlit ? "0" : "?";
+    }
+    return s;
+}
+
+bool PuzzleTest::GroupShown(engine::SceneObject* lock) const {
+    return lock->find("GrpButtonObj")->activeSelf();
+}
+
+}  // namespace kissa::test
