@@ -43,8 +43,8 @@ struct Color32 {
 // the root itself), "/Root/Path" for an object of the scene, or null for none.
 struct ObjectRef {
     std::string path;
-    bool none = false;  // written as null: refers to nothing
     ObjectHandle target;
+    bool none = false;  // written as null: refers to nothing
     SceneObject* get() const { return target.get(); }
     explicit operator bool() const { return bool(target); }
 };
@@ -52,8 +52,8 @@ struct ObjectRef {
 template <class T>
 struct ComponentRef {
     std::string path;
-    bool none = false;  // written as null
     Handle<T> target;
+    bool none = false;  // written as null
     T* get() const { return target.get(); }
     T* operator->() const { return target.get(); }
     explicit operator bool() const { return bool(target); }
