@@ -1,0 +1,125 @@
+#include "puzzles/junban_oshi.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/scene/object.h"
+#include "puzzles/shikake_entry.h"
+#include "puzzles/shikake_room_props.h"
+
+namespace kissa {
+
+KISSA_REGISTER(ShikakeJunbanOshi)
+KISSA_REGISTER(ShikakeJunbanOshiPush)
+KISSA_REGISTER(UnitShikakeJunbanOshi5)
+KISSA_REGISTER(UnitShikakeJunbanOshi6)
+KISSA_REGISTER(UnitShikakeJunbanOshi8)
+KISSA_REGISTER(UnitShikakeJunbanOshi9)
+KISSA_REGISTER(UnitShikakeJunbanOshi10)
+
+void ShikakeJunbanOshi::InitShikake() {
+    m_ButtonObj.clear();
+    m_ButtonMaterial.clear();
+    for (size_t i = 0; i < buttons_; ++i) {
+        engine::SceneObject* button = nullptr;
+        // A short path list is reported with the settings; those buttons stay without a prop.
+        if (i < m_ButtonPass.size())
+            button = FindRoomObject(m_ButtonPass[i], "m_ButtonPass[" + std::to_string(i) + "]");
+        engine::Renderer* r = PropRenderer(button);
+        if (button && !r)
+            engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
+        m_ButtonObj.emplace_back(button);
+        m_ButtonMaterial.emplace_back(r);
+    }
+    m_InputAngo.assign(slotCount(), 0);
+    ClearColor();
+}
+
+void ShikakeJunbanOshi::PaintAll(const engine::Color32& c) {
+    for (auto& m : m_ButtonMaterial) PaintProp(m.get(), c);
+}
+
+void ShikakeJunbanOshi::ClearColor() {
+    PaintAll(m_OffColor);
+    std::fill(m_InputAngo.begin(), m_InputAngo.end(), 0);
+    m_InputAngoIndex = 0;
+}
+
+bool ShikakeJunbanOshi::CheckInputAngo(int number) const {
+    return std::find(m_InputAngo.begin(), m_InputAngo.end(), number) != m_InputAngo.end();
+}
+
+void ShikakeJunbanOshi::ButtonProc(int index) {
+    if (index < 0 || size_t(index) >= buttons_) return;
+    const int number = index + 1;
+    if (Busy() || CheckInputAngo(number)) return;
+    if (!m_InputAngo.empty()) {
+        m_InputAngo[size_t(m_InputAngoIndex)] = number;
+        // The index stops at the last slot: a full entry has its last slot overwritten.
+        if (size_t(m_InputAngoIndex) + 1 < m_InputAngo.size()) ++m_InputAngoIndex;
+    }
+    PlayButtonTapSound();
+    PaintProp(m_ButtonMaterial[size_t(index)].get(), m_OnColor);
+    PushButton(index);
+}
+
+bool ShikakeJunbanOshi::CheckKaito() const {
+    // An answer longer than the entry, or none at all, is a content fault and never opens.
+    if (m_Kaito.empty() || m_Kaito.size() > m_InputAngo.size()) return false;
+    for (size_t i = 0; i < m_Kaito.size(); ++i)
+        if (m_InputAngo[i] != m_Kaito[i]) return false;
+    return true;
+}
+
+void ShikakeJunbanOshi::CheckSettings(std::vector<std::string>& faults,
+                                      const ShikakeContentContext& ctx) const {
+    ShikakeCheckFrame::CheckSettings(faults, ctx);
+    const std::string n = std::to_string(buttons_);
+    if (m_ButtonPass.size() < buttons_)
+        faults.push_back("m_ButtonPass has " + std::to_string(m_ButtonPass.size()) + " paths, " + n +
+                         " needed");
+    for (size_t i = 0; i < std::min(buttons_, m_ButtonPass.size()); ++i)
+        if (m_ButtonPass[i].empty()) faults.push_back("m_ButtonPass[" + std::to_string(i) + "] is empty");
+    if (m_Kaito.empty()) faults.push_back("m_Kaito is empty: the lock has no answer");
+    if (fixedSlots_ && m_Kaito.size() > fixedSlots_)
+        faults.push_back("m_Kaito has " + std::to_string(m_Kaito.size()) + " entries, more than the " +
+                         std::to_string(fixedSlots_) + " slots of the entry: the lock never opens");
+    // The entry holds distinct button numbers from the front, then zeros: any other answer
+    // can never be entered.
+    std::set<int> seen;
+    bool zeroSeen = false;
+    for (size_t i = 0; i < m_Kaito.size(); ++i) {
+        const int v = m_Kaito[i];
+        const std::string at = "m_Kaito[" + std::to_string(i) + "] is " + std::to_string(v);
+        if (v < 0 || v > int(buttons_)) {
+            faults.push_back(at + ", outside the buttons 1 to " + n);
+        } else if (v == 0) {
+            zeroSeen = true;
+        } else if (i >= buttons_) {
+            faults.push_back(at + ": with " + n + " buttons that slot stays 0");
+        } else if (zeroSeen) {
+            faults.push_back(at + " after an empty slot: presses fill the slots from the front");
+        } else if (!seen.insert(v).second) {
+            faults.push_back(at + ", a button already in the answer: each button is pressed once");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the members that push
+
+void ShikakeJunbanOshiPush::PushButton(int index) {
+    m_OnButton = true;
+    PushMotion(m_ButtonObj[size_t(index)].get(), OsuHoko, m_MoveValue, HokoSet::Four,
+               WhileAlive(this, [](ShikakeJunbanOshiPush& w) { w.m_OnButton = false; }));
+}
+
+void ShikakeJunbanOshiPush::CheckSettings(std::vector<std::string>& faults,
+                                          const ShikakeContentContext& ctx) const {
+    ShikakeJunbanOshi::CheckSettings(faults, ctx);
+    if (!ValidHoko(OsuHoko, HokoSet::Four))
+        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to 3)");
+}
+
+}  // namespace kissa

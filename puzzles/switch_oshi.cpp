@@ -1,0 +1,107 @@
+#include "puzzles/switch_oshi.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "puzzles/shikake_entry.h"
+#include "puzzles/shikake_room_props.h"
+
+namespace kissa {
+
+KISSA_REGISTER(ShikakeSwitchOshiLock)
+KISSA_REGISTER(UnitShikakeSwitchOshi15)
+KISSA_REGISTER(UnitShikakeSwitchOshi18)
+
+void ShikakeSwitchOshiLock::InitShikake() {
+    m_ButtonObj.clear();
+    m_ButtonMaterial.clear();
+    PropMotions& motions = engine::world().service<PropMotions>();
+    for (size_t k = 0; k < buttons_; ++k) {
+        engine::SceneObject* button =
+            k < m_ButtonPass.size()
+                ? FindRoomObject(m_ButtonPass[k], "m_ButtonPass[" + std::to_string(k) + "]")
+                : nullptr;
+        engine::Renderer* r = PropRenderer(button);
+        if (button && !r)
+            engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
+        // A push of an earlier visit still running lands now, so the clear below has the last word.
+        if (button) motions.Settle(button);
+        m_ButtonObj.emplace_back(button);
+        m_ButtonMaterial.emplace_back(r);
+    }
+    ClearAngo();
+}
+
+void ShikakeSwitchOshiLock::ClearAngo() {
+    std::fill(m_AngoTBL->begin(), m_AngoTBL->end(), CONST_BUTTON_OFF);
+    for (auto& m : m_ButtonMaterial) PaintProp(m.get(), m_ButtonOffColor);
+}
+
+std::string ShikakeSwitchOshiLock::JoinedAngo() const {
+    std::string joined;
+    for (const std::string& s : *m_AngoTBL) joined += s;
+    return joined;
+}
+
+void ShikakeSwitchOshiLock::ButtonProc(int index) {
+    if (index < 0 || size_t(index) >= buttons_ || m_OnButton) return;
+    m_OnButton = true;
+    PlayButtonTapSound();
+
+    // The flip holds the entry and the button's material, not the widget: it lands even
+    // when the screen was left in the meantime.
+    auto flip = [entry = m_AngoTBL, slot = size_t(index), r = m_ButtonMaterial[size_t(index)],
+                 on = m_ButtonOnColor, off = m_ButtonOffColor] {
+        std::string& s = (*entry)[slot];
+        const bool nowOn = s == CONST_BUTTON_OFF;
+        s = nowOn ? CONST_BUTTON_ON : CONST_BUTTON_OFF;
+        PaintProp(r.get(), nowOn ? on : off);
+    };
+    auto ready = WhileAlive(this, [](ShikakeSwitchOshiLock& w) { w.m_OnButton = false; });
+
+    engine::SceneObject* button = m_ButtonObj[size_t(index)].get();
+    if (!button) {
+        flip();
+        ready();
+        return;
+    }
+    PropMotions& motions = engine::world().service<PropMotions>();
+    motions.Settle(button);
+    const glm::vec3 rest = button->transform().localPosition();
+    const glm::vec3 in = rest + SetMoveValue(*button, OsuHoko, m_MoveValue, directions_);
+    button->transform().setLocalPosition(in);
+    engine::TweenManager& tw = engine::tweens();
+    engine::TweenRef hold = tw.moveLocal(button, in, kPushHoldSeconds);
+    hold.onComplete(std::move(flip));
+    engine::TweenRef back = tw.moveLocal(button, rest, kPushReturnSeconds);
+    back.onComplete(std::move(ready));
+    engine::Sequence seq = tw.sequence();
+    seq.append(hold).append(back);
+    motions.Track(button, seq);
+}
+
+void ShikakeSwitchOshiLock::CheckSettings(std::vector<std::string>& faults,
+                                          const ShikakeContentContext& ctx) const {
+    ShikakeCheckFrame::CheckSettings(faults, ctx);
+    const std::string n = std::to_string(buttons_);
+    if (m_ButtonPass.size() < buttons_)
+        faults.push_back("m_ButtonPass has " + std::to_string(m_ButtonPass.size()) + " paths, " + n +
+                         " needed");
+    for (size_t k = 0; k < std::min(buttons_, m_ButtonPass.size()); ++k)
+        if (m_ButtonPass[k].empty()) faults.push_back("m_ButtonPass[" + std::to_string(k) + "] is empty");
+    if (m_Kaito.size() != buttons_)
+        faults.push_back("m_Kaito has " + std::to_string(m_Kaito.size()) + " characters, " + n +
+                         " expected: the lock never opens");
+    if (m_Kaito.find_first_not_of("01") != std::string::npos)
+        faults.push_back("m_Kaito \"" + m_Kaito +
+                         "\" holds characters other than 0 and 1: the lock never opens");
+    if (!ValidHoko(OsuHoko, directions_))
+        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to " +
+                         (directions_ == HokoSet::Six ? "5)" : "3); it pushes left"));
+}
+
+}  // namespace kissa
