@@ -1,0 +1,51 @@
+#pragma once
+// Text layout without a graphics library: scripts, runs of one face and one
+// direction, line breaking and the on-screen order of runs. Arabic reads right
+// to left (the shaper joins its letters); numbers and Latin words inside it
+// stay left to right. Chinese and Japanese break between characters (not
+// before closing punctuation nor after opening one), everything else at spaces;
+// a word wider than the line is broken between characters.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::sdl {
+
+enum class Script { Neutral, Digit, Latin, Arabic, Han, Kana, Hangul, Other };
+Script scriptOf(char32_t c);
+bool isRtlScript(char32_t c);
+
+// Malformed bytes become U+FFFD each.
+std::u32string decodeUtf8(std::string_view s);
+std::string encodeUtf8(std::u32string_view s);
+
+// What the layout needs of the fonts. Font ids are the implementation's own.
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    // The face for c when its neighbours do not decide: its script's face, or a fallback that has it.
+    virtual int fontFor(char32_t c) = 0;
+    virtual bool provides(int font, char32_t c) = 0;
+    // Pixel width of a piece of text shaped in one face.
+    virtual float measure(int font, std::u32string_view text, bool rtl) = 0;
+};
+
+struct TextRun {
+    int font = 0;
+    bool rtl = false;
+    std::u32string text;  // logical order; an RTL run is shaped right to left
+    float x = 0;          // from the line's left edge
+    float width = 0;
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;  // left to right as shown
+    float width = 0;
+    bool rtl = false;  // the paragraph reads right to left
+};
+
+// Lines no wider than wrapWidth (<= 0: breaks only at newlines), each with its runs in display order.
+// An empty paragraph gives an empty line, so blank lines keep their height.
+std::vector<TextLine> layoutText(std::u32string_view text, float wrapWidth, FontMetrics& fonts);
+
+}  // namespace engine::sdl

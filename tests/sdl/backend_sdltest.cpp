@@ -1,0 +1,321 @@
+// The parts of the window backend that run without a window: fonts and shaping, the view
+// mapping, the shapes, options, the URL opener and the mixer bookkeeping (silent driver).
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/backends/sdl/font_finder.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_platform.h"
+#include "engine/backends/sdl/shape_mesh.h"
+#include "engine/backends/sdl/text_renderer.h"
+#include "engine/backends/sdl/view_mapping.h"
+#include "engine/backends/sdl/windowed_game.h"
+
+namespace engine::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Fonts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+};
+
+TEST_F(Fonts, NotoFacesAreFoundWhereDebianPutsThem) {
+    FontFiles f = findFonts(fontSearchDirs({}));
+    EXPECT_TRUE(f.complete()) << "install fonts-noto-core and fonts-noto-cjk";
+    EXPECT_EQ(f.latin.filename(), "NotoSans-Regular.ttf");
+    EXPECT_NE(f.arabic.string().find("Arabic"), std::string::npos);
+}
+
+TEST_F(Fonts, AFontFolderSettingComesFirst) {
+    fs::path dir = fs::temp_directory_path() / ("kissa-fonts-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "sub");
+    FontFiles system = findFonts(fontSearchDirs({}));
+    ASSERT_FALSE(system.latin.empty());
+    fs::copy_file(system.latin, dir / "sub" / "NotoSans-Regular.ttf", fs::copy_options::overwrite_existing);
+    FontFiles f = findFonts(fontSearchDirs({dir}));
+    EXPECT_EQ(f.latin, dir / "sub" / "NotoSans-Regular.ttf");  // found below the given folder too
+    EXPECT_EQ(f.cjk, system.cjk);                              // the rest from the system
+    fs::remove_all(dir);
+}
+
+TEST_F(Fonts, ArabicIsShapedJoined) {
+    TextRenderer r(findFonts(fontSearchDirs({})));
+    ASSERT_TRUE(r.ready());
+    auto lines = r.layout("مرحبا", 48, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].runs.size(), 1u);
+    const TextRun& run = lines[0].runs[0];
+    EXPECT_EQ(run.font, TextRenderer::Arabic);
+    EXPECT_TRUE(run.rtl);
+    // Joined letters are narrower than the same letters standing alone.
+    float alone = 0;
+    for (char32_t c : run.text) alone += r.measure(run.font, std::u32string(1, c), true);
+    EXPECT_LT(run.width, alone * 0.95f);
+}
+
+TEST_F(Fonts, HanCharactersTakeTheFaceOfTheirLanguage) {
+    struct Case {
+        const char* han;
+        const char* text;
+        int face;
+    };
+    const Case cases[] = {
+        {"ja", "開始", TextRenderer::CjkJP},          {"zh-Hans", "开始", TextRenderer::CjkSC},
+        {"zh-CN", "开始", TextRenderer::CjkSC},       {"zh-Hant", "開始", TextRenderer::CjkTC},
+        {"zh-TW", "開始", TextRenderer::CjkTC},       {"ko", "開始", TextRenderer::CjkKR},
+        {"zh-Hans", "日本です", TextRenderer::CjkJP},  // kana say Japanese whatever the setting
+        {"ja", "한국어", TextRenderer::CjkKR},        {"ja", "Hello", TextRenderer::Latin},
+    };
+    TextRenderer r(findFonts(fontSearchDirs({})));
+    for (const Case& c : cases) {
+        r.setHanLanguage(c.han);
+        auto lines = r.layout(c.text, 32, 0);
+        ASSERT_FALSE(lines.empty());
+        ASSERT_FALSE(lines[0].runs.empty());
+        EXPECT_EQ(lines[0].runs[0].font, c.face) << c.han << " " << c.text;
+        EXPECT_GT(lines[0].width, 0.f) << c.text;
+    }
+}
+
+TEST_F(Fonts, MissingFontsLeaveTextUndrawnWithoutCrashing) {
+    TextRenderer r(FontFiles{});
+    EXPECT_FALSE(r.ready());
+    EXPECT_EQ(r.picture("text", 20, 0, TextAlign::Left), nullptr);
+    EXPECT_FALSE(r.layout("abc", 20, 0).empty());
+}
+
+TEST(ViewMapping, LetterboxKeepsTheAspectCentred) {
+    struct Case {
+        glm::ivec2 logical, drawable;
+        PixelRect want;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {540, 960}, {0, 0, 540, 960}},
+        {{1080, 1920}, {1000, 960}, {230, 0, 540, 960}},
+        {{1080, 1920}, {540, 2000}, {0, 520, 540, 960}},
+        {{1080, 1920}, {0, 960}, {}},  // a minimised window
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitLetterbox(c.logical, c.drawable), c.want);
+}
+
+TEST(ViewMapping, WindowPointsBecomeLogicalPixelsFromTheBottomLeft) {
+    const glm::ivec2 logical(1080, 1920);
+    // A high-density window: 540x960 points, 1080x1920 pixels.
+    EXPECT_EQ(windowToLogical({0, 0}, {540, 960}, {1080, 1920}, logical), glm::vec2(0, 1920));
+    EXPECT_EQ(windowToLogical({270, 480}, {540, 960}, {1080, 1920}, logical), glm::vec2(540, 960));
+    // Bars at the sides: a point in a bar is off the logical screen.
+    glm::vec2 bar = windowToLogical({100, 480}, {1000, 960}, {1000, 960}, logical);
+    EXPECT_LT(bar.x, 0.f);
+    EXPECT_EQ(windowToLogical({500, 960}, {1000, 960}, {1000, 960}, logical), glm::vec2(540, 0));
+}
+
+TEST(ViewMapping, FirstWindowFitsTheDisplayWithoutGrowing) {
+    EXPECT_EQ(initialWindowSize({1080, 1920}, {1280, 1024}), glm::ivec2(518, 922));
+    EXPECT_EQ(initialWindowSize({1080, 1920}, {4000, 4000}), glm::ivec2(1080, 1920));
+    EXPECT_EQ(initialWindowSize({1080, 1920}, {0, 0}), glm::ivec2(1080, 1920));
+}
+
+TEST(ShapeMesh, EveryShapeIsUnitSizedWithUnitNormals) {
+    struct Case {
+        ShapeKind kind;
+        glm::vec3 extent;
+    };
+    const Case cases[] = {{ShapeKind::Box, {1, 1, 1}},
+                          {ShapeKind::Sphere, {1, 1, 1}},
+                          {ShapeKind::Cylinder, {1, 1, 1}},
+                          {ShapeKind::Quad, {1, 1, 0}},
+                          {ShapeKind::Plane, {1, 0, 1}}};
+    for (const Case& c : cases) {
+        MeshData m = makeShapeMesh(c.kind);
+        ASSERT_FALSE(m.indices.empty());
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const MeshVertex& v : m.vertices) {
+            lo = glm::min(lo, glm::vec3(v.x, v.y, v.z));
+            hi = glm::max(hi, glm::vec3(v.x, v.y, v.z));
+            EXPECT_NEAR(glm::length(glm::vec3(v.nx, v.ny, v.nz)), 1.f, 1e-4f);
+        }
+        for (int a = 0; a < 3; ++a)
+            EXPECT_NEAR(hi[a] - lo[a], c.extent[a], 1e-4f) << int(c.kind) << " axis " << a;
+        EXPECT_NEAR(glm::length(hi + lo), 0.f, 1e-4f);  // centred
+        for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+        EXPECT_EQ(m.indices.size() % 3, 0u);
+    }
+    EXPECT_EQ(makeShapeMesh(ShapeKind::Quad).vertices[0].nz, -1.f);  // faces a camera in front of it
+    EXPECT_EQ(makeShapeMesh(ShapeKind::Plane).vertices[0].ny, 1.f);
+}
+
+TEST(WindowOptions, TakesItsOwnAndLeavesTheRest) {
+    std::vector<std::string> args = {
+        "kissa",      "--screen", "720x1280", "--overlay-depth", "3",       "--font-dir", "/f",
+        "--no-vsync", "--script", "s.txt",    "--window",        "400x700", "--ambient",  "0.5"};
+    WindowSettings s;
+    std::string error;
+    ASSERT_TRUE(WindowSettings::take(args, s, error)) << error;
+    EXPECT_EQ(args, (std::vector<std::string>{"kissa", "--screen", "720x1280", "--script", "s.txt"}));
+    EXPECT_EQ(s.render.overlayDepth, 3);
+    ASSERT_EQ(s.render.fontDirs.size(), 1u);
+    EXPECT_EQ(s.render.fontDirs[0], "/f");
+    EXPECT_FALSE(s.vsync);
+    EXPECT_EQ(s.windowSize, glm::ivec2(400, 700));
+    EXPECT_FLOAT_EQ(s.render.ambient, 0.5f);
+
+    const std::vector<std::vector<std::string>> bad = {{"kissa", "--overlay-depth"},
+                                                       {"kissa", "--overlay-depth", "1.5"},
+                                                       {"kissa", "--ambient", "2"},
+                                                       {"kissa", "--window", "10x10"},
+                                                       {"kissa", "--url-program", ""}};
+    for (auto b : bad) {
+        WindowSettings w;
+        EXPECT_FALSE(WindowSettings::take(b, w, error)) << b.back();
+    }
+}
+
+TEST(UrlLauncher, TheAddressIsOneArgumentAndNoShellReadsIt) {
+    fs::path dir = fs::temp_directory_path() / ("kissa-url-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path script = dir / "opener.sh", record = dir / "args.txt", pwned = dir / "pwned";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record.string()
+                          << ".tmp' && mv '" << record.string() << ".tmp' '" << record.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    const std::string url = "https://example.com/?a=1;touch%20" + pwned.string() + "&b=$(touch " +
+                            pwned.string() + ")`touch " + pwned.string() + "`";
+    UrlLauncher l(script.string());
+    ASSERT_TRUE(l.open(url));
+    for (int i = 0; i < 100 && !fs::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(record);
+    std::string count, arg;
+    std::getline(in, count);
+    std::getline(in, arg);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(arg, url);
+    EXPECT_FALSE(fs::exists(pwned));
+    l.reap();
+
+    UrlLauncher missing((dir / "no-such-program").string());
+    EXPECT_FALSE(missing.open("https://example.com/"));
+    fs::remove_all(dir);
+}
+
+// One second of 8-bit mono silence.
+fs::path writeClip(const fs::path& dir) {
+    fs::path f = dir / "beep.wav";
+    std::ofstream o(f, std::ios::binary);
+    auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t rate = 8000, n = rate;
+    o << "RIFF";
+    u32(36 + n);
+    o << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    o << "data";
+    u32(n);
+    for (uint32_t i = 0; i < n; ++i) o.put(char(128));
+    return f;
+}
+
+class Mixer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        device_ = new AudioDevice();
+        ASSERT_TRUE(device_->open());
+        dir_ = fs::temp_directory_path() / ("kissa-mix-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        clip_.path = "Sound/Beep";
+        clip_.file = writeClip(dir_);
+        clip_.length = 1.0;
+    }
+    static void TearDownTestSuite() {
+        delete device_;
+        SDL_Quit();  // the hint above lives until then
+        fs::remove_all(dir_);
+    }
+    void SetUp() override { Mix_HaltChannel(-1); }
+
+    static AudioDevice* device_;
+    static fs::path dir_;
+    static AudioClip clip_;
+};
+AudioDevice* Mixer::device_ = nullptr;
+fs::path Mixer::dir_;
+AudioClip Mixer::clip_;
+
+TEST_F(Mixer, OneShotsOutliveTheVoiceStopping) {
+    SdlAudioBackend b;
+    b.play(1, clip_, 1.f, false, false);
+    b.playOneShot(1, clip_, 1.f, false);
+    EXPECT_EQ(b.playingChannels(), 2);
+    b.stop(1);
+    EXPECT_EQ(b.playingChannels(), 1);
+}
+
+TEST_F(Mixer, StoppingAFinishedVoiceLeavesTheChannelsNewSoundAlone) {
+    SdlAudioBackend b;
+    b.play(1, clip_, 1.f, false, false);
+    Mix_HaltChannel(-1);                  // voice 1's pass has ended
+    b.play(2, clip_, 1.f, false, false);  // and its channel is taken again
+    b.stop(1);
+    EXPECT_EQ(b.playingChannels(), 1);
+    b.setVolume(1, 0.f);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+}
+
+TEST_F(Mixer, VolumeAndMuteReachTheChannel) {
+    SdlAudioBackend b;
+    b.play(4, clip_, 0.5f, false, true);
+    EXPECT_EQ(Mix_Volume(0, -1), 64);
+    b.setMute(4, true);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    EXPECT_EQ(b.playingChannels(), 1);  // muted, still playing
+    b.setMute(4, false);
+    EXPECT_EQ(Mix_Volume(0, -1), 64);
+    b.setVolume(4, 2.f);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+}
+
+TEST_F(Mixer, LoopingTurnedOnAfterThePassEndedStartsAgain) {
+    SdlAudioBackend b;
+    b.play(3, clip_, 1.f, false, false);
+    Mix_HaltChannel(-1);
+    b.tick();
+    EXPECT_EQ(b.playingChannels(), 0);  // a pass that ended stays ended
+    b.setLoop(3, true);
+    b.tick();
+    EXPECT_EQ(b.playingChannels(), 1);
+    b.stop(3);
+    b.tick();
+    EXPECT_EQ(b.playingChannels(), 0);
+}
+
+TEST_F(Mixer, AnUnreadableClipPlaysNothing) {
+    AudioClip bad = clip_;
+    bad.path = "Sound/Broken";
+    bad.file = dir_ / "broken.wav";
+    std::ofstream(bad.file) << "not a sound";
+    SdlAudioBackend b;
+    b.play(5, bad, 1.f, false, true);
+    b.playOneShot(5, bad, 1.f, false);
+    b.tick();
+    EXPECT_EQ(b.playingChannels(), 0);
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The windowed game under Xvfb and Mesa's software renderer, driven by scripts:
+#   - the boot screen, the title and screen 100 are drawn and differ from one another;
+#   - a tap at the pixel centre of an arrow moves to another screen;
+#   - texts in the twelve languages (Japanese and Arabic checked) leave ink with the Noto fonts;
+#   - shapes, sprites, the overlay camera over the UI (and its depth setting), scroll clipping,
+#     a tapped button moving a slider;
+#   - a URL reaches the opener as one argument, no shell involved; other schemes are refused;
+#   - the real-time loop draws and quits cleanly on a quit request (SIGTERM, as SDL turns it into one).
+# Screenshots and logs stay in the folder printed first (CI keeps it as an artifact).
+# Usage: run_window_checks.sh [BUILD_DIR]   (exit 77: no display and no Xvfb, nothing checked)
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+
+if [ -z "${KISSA_IN_XVFB:-}" ]; then
+  if command -v xvfb-run > /dev/null && command -v Xvfb > /dev/null; then
+    KISSA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build"
+  elif [ -z "${DISPLAY:-}" ]; then
+    echo "window checks: SKIP: no display and no Xvfb (install xvfb and xauth)"
+    exit 77
+  fi
+  echo "window checks: no Xvfb; using the display $DISPLAY"
+fi
+
+bin=$build/kissa
+shot=$build/kissa-shot-check
+for b in "$bin" "$shot"; do
+  [ -x "$b" ] || { echo "window checks: missing $b (build the kissa and kissa-shot-check targets)"; exit 1; }
+done
+out=${KISSA_SHOTS:-$build/window-shots}/$(date +%Y%m%d-%H%M%S)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+echo "window checks: screenshots and logs in $out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export KISSA_DATA_DIR=$work/data LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
+# Under AddressSanitizer: the window system libraries SDL loads and unloads at run time leave
+# leaks that LeakSanitizer cannot even name, so the game's own leaks are left to the unit tests
+# (kissa-tests, kissa-sdl-tests); every other sanitizer check stays on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fixtures=$here/fixtures
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() { failed=$((failed + 1)); echo "window checks: FAIL: $*"; }
+check() { if "$@"; then pass; else fail "$*"; fi; }
+
+# game NAME [kissa options...]: runs the game on the script $work/NAME.script, fresh store.
+game() {
+  local name=$1
+  shift
+  timeout 300 "$bin" --store "$work/$name.db" --log --script "$work/$name.script" "$@" \
+    > "$out/$name.out" 2> "$out/$name.log"
+}
+screen_of() { grep -o '"screen":[0-9]*' | tail -n 1 | cut -d: -f2; }
+
+# ---- the built-in content: boot, title, screen 100, an arrow
+arrows="CanvasUI/GameUIObj/GameUIMoveButtonCanvas/MoveButtonObj"
+to100="frames 1
+screenshot $out/boot.png
+wait 4
+screenshot $out/title.png
+timings
+send UIController StartNewGame
+wait 3"
+cat > "$work/content.script" << EOS
+$to100
+screenshot $out/screen100.png
+dump
+locate $arrows/LeftButton
+locate $arrows/RightButton
+locate $arrows/BackButton
+EOS
+if game content; then pass; else fail "the content run (see $out/content.log)"; fi
+for s in boot title screen100; do check "$shot" drawn "$out/$s.png"; done
+check "$shot" differ "$out/boot.png" "$out/title.png" "$out/screen100.png"
+check test "$(screen_of < "$out/content.out")" = 100
+grep -q 'first frame of scene "title"' "$out/content.log" && pass || fail "no title frame was drawn"
+
+xy=$(sed -n 's/.*"active":true,"center":\[\([-0-9.e+]*\),\([-0-9.e+]*\)\].*/\1 \2/p' "$out/content.out" | head -n 1)
+if [ -z "$xy" ]; then
+  fail "no arrow is shown on screen 100"
+else
+  cat > "$work/arrow.script" << EOS
+$to100
+tapxy $xy
+wait 2
+screenshot $out/after-arrow.png
+dump
+EOS
+  if game arrow; then pass; else fail "the arrow run (see $out/arrow.log)"; fi
+  now=$(screen_of < "$out/arrow.out")
+  if [ -n "$now" ] && [ "$now" != 100 ] && [ "$now" != 0 ]; then
+    pass
+    echo "window checks: the arrow at $xy moved from screen 100 to $now"
+  else
+    fail "a tap at the arrow's centre $xy left the game on screen '${now}'"
+  fi
+  check "$shot" differ "$out/screen100.png" "$out/after-arrow.png"
+fi
+
+# ---- texts in twelve languages
+cat > "$work/texts.script" << EOS
+frames 2
+screenshot $out/texts.png
+EOS
+if game texts --content "$fixtures" --scene texts; then pass; else fail "the texts run"; fi
+grep -q "Noto fonts missing" "$out/texts.log" && fail "the Noto fonts were not found"
+# Row i of the fixture spans y 1750-130i .. 1880-130i; Japanese is row 1, Arabic row 11.
+for row in 0 1 2 3 4 5 6 7 8 9 10 11; do
+  check "$shot" ink "$out/texts.png" 40 $((1750 - 130 * row)) 1000 130 0.01
+done
+check "$shot" ink "$out/texts.png" 40 40 480 300 0.02    # Japanese, wrapped
+check "$shot" ink "$out/texts.png" 560 40 480 300 0.02   # Arabic, wrapped
+
+# ---- shapes, sprites, overlay camera, scroll clipping, a button
+cat > "$work/stage.script" << EOS
+frames 2
+screenshot $out/stage.png
+tapxy 940 1780
+frames 2
+screenshot $out/stage-tapped.png
+EOS
+if game stage --content "$fixtures" --scene stage; then pass; else fail "the stage run"; fi
+check "$shot" color "$out/stage.png" 540 960 255 0 255           # the item camera draws over the board
+check "$shot" color "$out/stage.png" 90 1780 255 128 0           # picture, left half
+check "$shot" color "$out/stage.png" 190 1780 0 200 255          # picture, right half
+check "$shot" color "$out/stage.png" 380 1780 60 85 110 20       # black at half alpha over the sky
+check "$shot" color "$out/stage.png" 240 400 220 60 60           # first cell of the strip
+check "$shot" color "$out/stage.png" 1000 400 150 150 150 40     # past the strip: clipped, the floor shows
+check "$shot" color "$out/stage.png" 365 600 255 255 255         # slider knob at 0.25
+check "$shot" color "$out/stage-tapped.png" 715 600 255 255 255  # ... at 0.75 after the button
+check "$shot" ink "$out/stage.png" 90 1570 900 100 0.02          # mixed-script label
+cat > "$work/stage-under.script" << EOS
+frames 2
+screenshot $out/stage-overlay-off.png
+EOS
+if game stage-under --content "$fixtures" --scene stage --overlay-depth 5; then pass; else fail "the overlay-depth run"; fi
+check "$shot" color "$out/stage-overlay-off.png" 540 960 250 250 250  # the board now covers the item
+
+# ---- opening a web page: one argument, no shell; other schemes refused
+url='https://example.com/a?b=1&c=$(touch%20x);d`id`'
+cat > "$work/url.script" << EOS
+open-url $url
+frames 1
+open-url file:///etc/passwd
+frames 30
+EOS
+export KISSA_URL_RECORD=$work/url.txt
+game url --content "$fixtures" --scene stage --url-program "$here/record_url.sh"
+code=$?
+unset KISSA_URL_RECORD
+for _ in $(seq 50); do [ -f "$work/url.txt" ] && break; sleep 0.1; done
+check test "$code" = 1
+check grep -q "script line 3: open-url: not opened: file:///etc/passwd" "$out/url.log"
+check test "$(grep -c '^script line' "$out/url.log")" = 1
+if [ -f "$work/url.txt" ] && [ "$(sed -n 1p "$work/url.txt")" = 1 ] && [ "$(sed -n 2p "$work/url.txt")" = "$url" ]; then
+  pass
+else
+  fail "the opener did not get the address as its one argument"
+fi
+
+# ---- the real-time loop: draws, then quits cleanly when asked
+"$bin" --store "$work/live.db" --log --content "$fixtures" --scene stage > "$out/live.out" 2> "$out/live.log" &
+pid=$!
+for _ in $(seq 100); do grep -q 'first frame of scene' "$out/live.log" 2> /dev/null && break; sleep 0.2; done
+sleep 1
+kill -TERM "$pid" 2> /dev/null
+for _ in $(seq 100); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2> /dev/null; then
+  kill -KILL "$pid"
+  fail "the live game did not quit on SIGTERM"
+fi
+wait "$pid"
+check test $? = 0
+check grep -q 'first frame of scene "stage"' "$out/live.log"
+
+# ---- figures (not checks): start to the first title frame, frame times on the title
+cat > "$work/perf.script" << EOS
+wait 4
+timings
+frame-stats 120
+EOS
+if game perf; then
+  title=$(grep -o '"title":[0-9.]*' "$out/perf.out" | cut -d: -f2)
+  median=$(grep -o '"median_ms":[0-9.]*' "$out/perf.out" | cut -d: -f2)
+  echo "window checks: first title frame ${title:-?} ms after start; median title frame ${median:-?} ms"
+fi
+
+echo "window checks: $passed passed, $failed failed"
+[ "$failed" = 0 ]
