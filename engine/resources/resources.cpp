@@ -51,6 +51,7 @@ Resources::~Resources() {
     world_.removePhaseHook(inputHook_);
     world_.removePhaseHook(destroyHook_);
     if (checking_ == this) checking_ = nullptr;
+    if (root_ != defaultRoot()) setClipRoot(defaultRoot());  // the next world starts on the built-in content
 }
 
 std::string Resources::defaultRoot() {

@@ -1,0 +1,49 @@
+// The inventory in the headless runner's dump: the bar's cells in bar order (item shown,
+// selection frame) and the item of the open zoom board.
+#include <nlohmann/json.hpp>
+
+#include "core/inventory/item_cell.h"
+#include "core/inventory/item_controller.h"
+#include "core/inventory/zoom_item_camera_board.h"
+#include "engine/backends/headless/script.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace kissa {
+
+namespace {
+
+nlohmann::json itemCells() {
+    nlohmann::json out = nlohmann::json::array();
+    if (!engine::World::exists()) return out;
+    ItemController* ic = ItemController::Find();
+    engine::SceneObject* content = ic ? ic->m_ItemCellContentObj.get() : nullptr;
+    if (!content) return out;
+    for (auto& c : content->children()) {
+        if (c->pendingDestroy()) continue;
+        if (auto* cell = c->getComponent<ItemCellBase>())
+            out.push_back(
+                {{"item", cell->m_ItemNo}, {"frame", cell->FrameShown()}, {"shown", c->activeSelf()}});
+    }
+    return out;
+}
+
+nlohmann::json zoomBoard() {
+    if (!engine::World::exists()) return nullptr;
+    for (engine::SceneObject* b : engine::world().findAllWithTag("ZoomItemBoard")) {
+        if (b->pendingDestroy()) continue;
+        if (auto* board = b->getComponent<ZoomItemCameraBoard>()) return board->m_ItemNo;
+        return b->name();
+    }
+    return nullptr;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    engine::DumpFields::add("itemCells", itemCells);
+    engine::DumpFields::add("zoomItem", zoomBoard);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace kissa

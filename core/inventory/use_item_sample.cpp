@@ -1,0 +1,7 @@
+#include "core/inventory/use_item_sample.h"
+
+namespace kissa {
+
+KISSA_REGISTER(UseItemSample)
+
+}  // namespace kissa

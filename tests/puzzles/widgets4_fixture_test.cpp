@@ -1,0 +1,119 @@
+// The dials, the safe dial, the rearrangements and the sliding picture solved as a player
+// would: kissa-headless on the test content (tests/fixtures/widgets4), through the title, the
+// screen navigation and taps found by hit-testing. Each script makes a wrong try (or the
+// placement), then the right one, then waits for the move on; two scripts go back to the title
+// in between, which rebuilds the room and resets the inputs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kContent = KISSA_SOURCE_DIR "/tests/fixtures/widgets4";
+
+struct ScriptRun {
+    int status = -1;
+    std::vector<nlohmann::json> dumps;
+    std::string out;
+};
+
+ScriptRun RunScript(const std::string& script) {
+    const fs::path store =
+        fs::temp_directory_path() / ("kissa-widgets4-" + std::to_string(::getpid()) + "-" + script + ".db");
+    fs::remove(store);
+    const std::string cmd = std::string(KISSA_BINARY_DIR) + "/kissa-headless --content " + kContent +
+                            " --store " + store.string() + " --script " + kContent + "/scripts/" + script +
+                            " 2>&1";
+    ScriptRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::array<char, 8192> buf{};
+    while (p && std::fgets(buf.data(), int(buf.size()), p)) r.out += buf.data();
+    r.status = p ? WEXITSTATUS(::pclose(p)) : -1;
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty() && line[0] == '{') r.dumps.push_back(nlohmann::json::parse(line));
+    fs::remove(store);
+    return r;
+}
+
+bool EventSet(const nlohmann::json& dump, int e) {
+    return dump["events"].get<std::string>().at(size_t(e)) == '1';
+}
+
+bool Logged(const nlohmann::json& dump, const std::string& line) {
+    for (const auto& l : dump["log"])
+        if (l.get<std::string>() == line) return true;
+    return false;
+}
+
+TEST(Widgets4FixtureRuns, EveryKindOpensThroughTheGame) {
+    struct Case {
+        const char* script;
+        int screen;
+        int event;
+        const char* wrongLine;  // logged by the wrong try ("" when the kind logs nothing)
+        const char* rightLine;  // logged by the right one
+    };
+    const Case cases[] = {
+        {"dial3.txt", 941, 70, "", ""},
+        {"dial4.txt", 942, 71, "", ""},
+        {"dial5.txt", 943, 72, "ango = 1 0 0 0 0", "ango = 1 0 0 0 1"},
+        {"dial6.txt", 944, 73, "ango = 100000", "ango = 001002"},
+        {"tokei2.txt", 945, 74, "", ""},
+        {"kinko.txt", 946, 75, "ango = 0 0 0 0", "ango = R3 L6 R2 L8"},
+        {"narabikae4.txt", 947, 76, "pass = 2 3 1 0", "pass = 0 1 2 3"},
+        {"narabikae5.txt", 948, 77, "", ""},
+        // Back to the title after one swap: the order is the start order again, and solvable.
+        {"narabikae4_rebuild.txt", 947, 76, "pass = 2 3 1 0", "pass = 0 1 2 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptRun r = RunScript(c.script);
+        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(r.dumps.size(), 3u) << r.out;
+        const nlohmann::json& wrong = r.dumps[0];
+        const nlohmann::json& right = r.dumps[1];
+        const nlohmann::json& moved = r.dumps[2];
+        EXPECT_EQ(wrong["screen"], c.screen);
+        EXPECT_FALSE(EventSet(wrong, c.event));
+        if (c.wrongLine[0]) {
+            EXPECT_TRUE(Logged(wrong, c.wrongLine)) << wrong["log"].dump();
+        }
+        EXPECT_TRUE(EventSet(right, c.event));
+        if (c.rightLine[0]) {
+            EXPECT_TRUE(Logged(right, c.rightLine)) << right["log"].dump();
+        }
+        EXPECT_EQ(right["moveLock"], true);  // the move-on wait
+        EXPECT_EQ(moved["screen"], 940);
+        EXPECT_EQ(moved["moveLock"], false);
+    }
+}
+
+// The missing tile is item 20, held in bar slot 1 of the saved game: its bar cell is tapped
+// (selected), then the empty cell, which places tile 6, sets event 79 and uses the item up; the
+// picture then opens at the last swap. The second script returns to the title after the
+// placement: the table is reset but keeps the placed tile, so the picture is still solvable.
+TEST(Widgets4FixtureRuns, TheSlidingPictureTakesItsTileAndSurvivesARebuild) {
+    for (const char* script : {"picture.txt", "picture_rebuild.txt"}) {
+        SCOPED_TRACE(script);
+        ScriptRun r = RunScript(script);
+        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(r.dumps.size(), 3u) << r.out;
+        EXPECT_TRUE(EventSet(r.dumps[0], 79));
+        EXPECT_FALSE(EventSet(r.dumps[0], 78));
+        EXPECT_EQ(r.dumps[0]["items"].get<std::string>().at(20), '9');  // DELETE_ITEM
+        EXPECT_EQ(r.dumps[0]["bar"][0], 99);
+        EXPECT_TRUE(EventSet(r.dumps[1], 78));
+        EXPECT_EQ(r.dumps[2]["screen"], 940);
+    }
+}
+
+}  // namespace
