@@ -59,7 +59,7 @@ void ShikakeDialLock::InitShikake() {
     engine::world().service<RoomInputMirrors>().Watch(
         MirrorKey(), Input(), m_DialObj,
         [self = engine::Handle<ShikakeDialLock>(this), dials = m_DialObj, axis = Type, table = m_KaitenKakudo,
-         input = Input()] {
+         input = Input()](std::span<const int>, std::span<const int>) {
             if (ShikakeDialLock* w = self.get()) w->FinishTurn();
             for (size_t i = 0; i < dials.size() && i < input.size(); ++i)
                 SetDialAngle(dials[i].get(), axis, TableAngle(table, input[i]));

@@ -6,8 +6,8 @@
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "puzzles/input_mirror.h"
 #include "puzzles/shikake_entry.h"
-#include "puzzles/shikake_room_props.h"
 
 namespace kissa {
 
@@ -92,11 +92,13 @@ void ShikakeIroAwaseLock::InitShikake() {
         }
     for (size_t i = 0; i < parts_; ++i) PaintPart(i, input_[i]);
 
-    engine::world().service<ShikakeInputProps>().Bind(
-        PropsKey(), input_, [renderers = m_ButtonMaterial, palette = m_Palette](size_t i, int value) {
-            if (i < renderers.size() && !palette.empty())
-                PaintProp(renderers[i].get(), palette[size_t(WrapIndex(value, int(palette.size())))]);
-        });
+    engine::world().service<RoomInputMirrors>().Watch(
+        PropsKey(), input_, m_ButtonObj,
+        RoomInputMirrors::EachChanged(
+            [renderers = m_ButtonMaterial, palette = m_Palette](size_t i, int value) {
+                if (i < renderers.size() && !palette.empty())
+                    PaintProp(renderers[i].get(), palette[size_t(WrapIndex(value, int(palette.size())))]);
+            }));
 }
 
 void ShikakeIroAwaseLock::PaintPart(size_t index, int value) {
@@ -111,7 +113,7 @@ void ShikakeIroAwaseLock::ButtonProc(int index) {
     int& value = input_[size_t(index)];
     value = value < 0 || value >= int(m_Palette.size()) - 1 ? 0 : value + 1;
     PaintPart(size_t(index), value);
-    engine::world().service<ShikakeInputProps>().Note(PropsKey(), size_t(index), value);
+    engine::world().service<RoomInputMirrors>().Seen(PropsKey(), size_t(index), value);
     PushPart(index);
 }
 

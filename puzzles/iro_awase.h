@@ -8,7 +8,7 @@
 //   UnitShikakeIroAwase6/8 palette ShikakeIroAwaseColor of the room; several hint events
 // When created a widget folds any stored index outside its palette back into it and
 // paints every part from the array, so the lock shows what it will check; the parts then
-// stay bound to the array (ShikakeInputProps) and follow it through room rebuilds.
+// stay bound to the array (RoomInputMirrors) and follow it through room rebuilds.
 #include <span>
 #include <string>
 #include <vector>
@@ -82,7 +82,7 @@ protected:
 
     // Paints part i with the palette entry of `value`.
     void PaintPart(size_t index, int value);
-    // Key of this widget's props in ShikakeInputProps.
+    // Key of this widget's props in RoomInputMirrors.
     std::string PropsKey() const;
 
     std::vector<engine::ObjectHandle> m_ButtonObj;

@@ -6,8 +6,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
+#include "puzzles/input_mirror.h"
 #include "puzzles/shikake_entry.h"
-#include "puzzles/shikake_room_props.h"
 
 namespace kissa {
 

@@ -7,8 +7,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "puzzles/input_mirror.h"
 #include "puzzles/shikake_motion.h"
-#include "puzzles/shikake_room_props.h"
 
 namespace kissa {
 
@@ -58,13 +58,14 @@ void ShikakeLeverLock::InitShikake() {
             motions.Settle(lever);
             snap(*lever, input_[k]);
         }
-    engine::world().service<ShikakeInputProps>().Bind(
-        PropsKey(), input_, [levers = m_LeverObj, snap](size_t k, int value) {
+    engine::world().service<RoomInputMirrors>().Watch(
+        PropsKey(), input_, m_LeverObj,
+        RoomInputMirrors::EachChanged([levers = m_LeverObj, snap](size_t k, int value) {
             engine::SceneObject* lever = k < levers.size() ? levers[k].get() : nullptr;
             if (!lever) return;
             engine::world().service<PropMotions>().Settle(lever);
             snap(*lever, WrapIndex(value, kPoses));
-        });
+        }));
 }
 
 void ShikakeLeverLock::ButtonProc(int index) {
@@ -74,7 +75,7 @@ void ShikakeLeverLock::ButtonProc(int index) {
     // 0 -> 1 -> 2 -> 3 -> 0; a value outside them starts again at 0.
     int& value = input_[size_t(index)];
     value = value < 0 || value >= kPoses - 1 ? 0 : value + 1;
-    engine::world().service<ShikakeInputProps>().Note(PropsKey(), size_t(index), value);
+    engine::world().service<RoomInputMirrors>().Seen(PropsKey(), size_t(index), value);
 
     engine::SceneObject* lever = m_LeverObj[size_t(index)].get();
     if (!lever) {

@@ -8,7 +8,7 @@
 // When created the widget puts every lever to the pose of its value in the array (a
 // lever still moving finishes first), so after a room rebuild has zeroed the array the
 // levers stand neutral and the lock checks what the player sees; the levers then stay
-// bound to the array (ShikakeInputProps).
+// bound to the array (RoomInputMirrors).
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>

@@ -72,7 +72,7 @@ void ShikakeNarabikaeLock::InitShikake() {
 
     RoomInputMirrors& mirrors = engine::world().service<RoomInputMirrors>();
     const std::string key = MirrorKey();
-    mirrors.Watch(key, Input(), m_NarabikaeObj, [] {});
+    mirrors.Watch(key, Input(), m_NarabikaeObj, [](std::span<const int>, std::span<const int>) {});
     m_Layout = mirrors.Data<NarabikaeLayout>(key);
     const std::span<int> input = Input();
     const size_t n = Count();
@@ -98,7 +98,7 @@ void ShikakeNarabikaeLock::InitShikake() {
     // After a reset of the array the objects go back to the arrangement it describes.
     mirrors.Watch(key, Input(), m_NarabikaeObj,
                   [self = engine::Handle<ShikakeNarabikaeLock>(this), objs = m_NarabikaeObj,
-                   layout = m_Layout, input = Input()] {
+                   layout = m_Layout, input = Input()](std::span<const int>, std::span<const int>) {
                       if (ShikakeNarabikaeLock* w = self.get()) w->AbandonMotion();
                       if (layout) PoseRow(objs, *layout, input);
                   });

@@ -95,7 +95,9 @@ void Picture::InitShikake() {
         RestorePlacedTile(Slots(), partsNo, eventNo);
         PosePictureFromSlots(tiles, Slots());
     };
-    engine::world().service<RoomInputMirrors>().Watch(MirrorKey(), Slots(), m_PictureObj, repose);
+    engine::world().service<RoomInputMirrors>().Watch(
+        MirrorKey(), Slots(), m_PictureObj,
+        [repose](std::span<const int>, std::span<const int>) { repose(); });
     // The slot positions are fixed, so the tiles can always be laid out from the table.
     repose();
     engine::world().service<RoomInputMirrors>().Seen(MirrorKey());

@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween_manager.h"
 #include "puzzles/cycle_rules.h"
-#include "puzzles/room_prop_sync.h"
+#include "puzzles/input_mirror.h"
 
 namespace kissa {
 
@@ -45,10 +45,10 @@ void UnitShikakeSoroban5x3::InitShikake() {
         }
     }
     // The beads show the counts as they are now, on every visit and after every reset.
-    engine::world().service<RoomPropSync>().Register(
+    engine::world().service<RoomInputMirrors>().Watch(
         SyncKey(), Input(), all,
         [rodBeads = std::vector<std::vector<engine::ObjectHandle>>{m_Obj1, m_Obj2, m_Obj3},
-         mae = m_KomaMaePos, ato = m_KomaAtoPos](std::span<const int> counts) {
+         mae = m_KomaMaePos, ato = m_KomaAtoPos](std::span<const int> counts, std::span<const int>) {
             for (size_t r = 0; r < rodBeads.size() && r < counts.size(); ++r) {
                 const int count = ShownPosition(counts[r], kCounts);
                 for (size_t k = 0; k < rodBeads[r].size(); ++k) {
@@ -59,7 +59,8 @@ void UnitShikakeSoroban5x3::InitShikake() {
                     SetLocalY(bead, place[k]);
                 }
             }
-        });
+        },
+        RoomInputMirrors::Start::kPosed);
 }
 
 void UnitShikakeSoroban5x3::ButtonProc(int rod, const std::vector<engine::ObjectHandle>& beads) {
@@ -68,7 +69,7 @@ void UnitShikakeSoroban5x3::ButtonProc(int rod, const std::vector<engine::Object
     int& count = Input()[size_t(rod)];
     count = StepForward(count, kCounts);
     SetObj(rod, beads);
-    engine::world().service<RoomPropSync>().Shown(SyncKey());
+    engine::world().service<RoomInputMirrors>().Seen(SyncKey());
 }
 
 void UnitShikakeSoroban5x3::SetObj(int rod, const std::vector<engine::ObjectHandle>& beads) {

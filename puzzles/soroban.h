@@ -8,7 +8,7 @@
 //
 // The beads always show the counts: when the counts are reset (room rebuilt, new game)
 // the beads go home at once, and a widget finding beads that show other counts lays them
-// out from the counts (RoomPropSync).
+// out from the counts (RoomInputMirrors).
 #include <span>
 #include <string>
 #include <vector>

@@ -7,8 +7,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "puzzles/input_mirror.h"
 #include "puzzles/shikake_entry.h"
-#include "puzzles/shikake_room_props.h"
 
 namespace kissa {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween_manager.h"
 #include "puzzles/cycle_rules.h"
-#include "puzzles/room_prop_sync.h"
+#include "puzzles/input_mirror.h"
 #include "puzzles/shikake_entry.h"
 
 namespace kissa {
@@ -155,12 +155,13 @@ void UnitShikakeTakasaObj4::InitShikake() {
             all.push_back(columns[c]->back());
         }
     }
-    engine::world().service<RoomPropSync>().Register(
+    engine::world().service<RoomInputMirrors>().Watch(
         SyncKey(), Input(), all,
         [objs = std::vector<std::vector<engine::ObjectHandle>>{m_Obj1, m_Obj2, m_Obj3, m_Obj4}](
-            std::span<const int> levels) {
+            std::span<const int> levels, std::span<const int>) {
             for (size_t c = 0; c < objs.size() && c < levels.size(); ++c) SetObj(objs[c], levels[c]);
-        });
+        },
+        RoomInputMirrors::Start::kPosed);
 }
 
 void UnitShikakeTakasaObj4::SetObj(const std::vector<engine::ObjectHandle>& objs, int level) {
@@ -175,7 +176,7 @@ void UnitShikakeTakasaObj4::ButtonProc(int column, const std::vector<engine::Obj
     int& level = Input()[size_t(column)];
     level = StepForward(level, kTop + 1);
     SetObj(objs, level);
-    engine::world().service<RoomPropSync>().Shown(SyncKey());
+    engine::world().service<RoomInputMirrors>().Seen(SyncKey());
 }
 
 bool UnitShikakeTakasaObj4::CheckAngo() const {
@@ -226,9 +227,10 @@ void UnitShikakeTakasaObj5::InitShikake() {
     m_Obj.clear();
     for (size_t i = 0; i < m_ObjPass.size(); ++i)
         m_Obj.emplace_back(FindTaggedProp(*this, m_Tag, "", m_ObjPass[i], "m_ObjPass[" + Num(i) + "]"));
-    engine::world().service<RoomPropSync>().Register(
+    engine::world().service<RoomInputMirrors>().Watch(
         SyncKey(), Input(), m_Obj,
-        [objs = m_Obj, axis = int(IdoHoko), places = m_TakasaPos](std::span<const int> levels) {
+        [objs = m_Obj, axis = int(IdoHoko), places = m_TakasaPos](std::span<const int> levels,
+                                                                  std::span<const int>) {
             for (size_t c = 0; c < objs.size() && c < levels.size(); ++c) {
                 engine::SceneObject* o = objs[c].get();
                 if (!o) continue;
@@ -236,7 +238,8 @@ void UnitShikakeTakasaObj5::InitShikake() {
                 o->transform().setLocalPosition(
                     LevelPlace(o->transform().localPosition(), axis, places, levels[c]));
             }
-        });
+        },
+        RoomInputMirrors::Start::kPosed);
 }
 
 glm::vec3 UnitShikakeTakasaObj5::GetMovePos(int column) const {
@@ -261,7 +264,7 @@ void UnitShikakeTakasaObj5::ButtonProc(int column) {
     int& level = Input()[size_t(column)];
     level = StepForward(level, kLevels);
     SetObj(column);
-    engine::world().service<RoomPropSync>().Shown(SyncKey());
+    engine::world().service<RoomInputMirrors>().Seen(SyncKey());
 }
 
 void UnitShikakeTakasaObj5::OnOKButton() {

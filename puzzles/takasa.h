@@ -15,7 +15,7 @@
 //   UnitShikakeTakasaObj5  moves the column's room object along IdoHoko to m_TakasaPos[level]
 //                          in 0.2 s; it may send a message and waits m_MoveScreenTime to move on
 // The room objects of the last two always show the levels: a reset of the array puts them
-// back at once (RoomPropSync). A wrong answer only sounds.
+// back at once (RoomInputMirrors). A wrong answer only sounds.
 #include <span>
 #include <string>
 #include <vector>

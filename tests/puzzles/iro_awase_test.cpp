@@ -15,8 +15,8 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/validator.h"
+#include "puzzles/input_mirror.h"
 #include "puzzles/shikake_content_checks.h"
-#include "puzzles/shikake_room_props.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
