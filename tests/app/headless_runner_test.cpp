@@ -1,6 +1,8 @@
 // The headless runner as a player's process: scripts, dumps, and the store between runs.
 #include <gtest/gtest.h>
 
+#include "tests/support/run_tools.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,28 +13,14 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status;
-    std::vector<nlohmann::json> dumps;
-    std::string out;
-};
+using RunResult = kissa_test::ToolRun;
 
 RunResult runHeadless(const std::string& args, const std::string& script) {
     fs::path dir = fs::temp_directory_path() / ("kissa-runner-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path scriptFile = dir / "script.txt";
     std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(KISSA_BINARY_DIR) + "/kissa-headless " + args + " --script " + scriptFile.string() + " 2>&1";
-    RunResult r{};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    while (p && std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    r.status = p ? WEXITSTATUS(::pclose(p)) : -1;
-    std::istringstream lines(r.out);
-    std::string line;
-    while (std::getline(lines, line))
-        if (!line.empty() && line[0] == '{') r.dumps.push_back(nlohmann::json::parse(line));
-    return r;
+    return kissa_test::runTool("kissa-headless " + args + " --script " + scriptFile.string());
 }
 
 std::string fixtureArgs(const fs::path& store) {

@@ -1,6 +1,8 @@
 // The whole road through kissa-headless on the built-in content: boot, title, new game,
 // screen 100, the shop front zone, the lock icon, the clear screen, back to the title.
 #include <gtest/gtest.h>
+
+#include "tests/support/run_tools.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,31 +19,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct RoadRun {
-    int status = -1;
-    std::string out;  // stdout: one dump a line
-    std::vector<json> dumps;
-};
+using RoadRun = kissa_test::ToolRun;
+using kissa_test::logHas;
 
 RoadRun runRoad(const fs::path& store) {
     const std::string script = std::string(KISSA_SOURCE_DIR) + "/tests/fixtures/navigation/headless/road.txt";
-    const std::string cmd = std::string(KISSA_BINARY_DIR) + "/kissa-headless --content " + KISSA_SOURCE_DIR +
-                            "/content --store " + store.string() + " --script " + script + " 2>/dev/null";
-    RoadRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 1 << 16> buf{};
-    while (p && std::fgets(buf.data(), int(buf.size()), p)) r.out += buf.data();
-    r.status = p ? WEXITSTATUS(::pclose(p)) : -1;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') r.dumps.push_back(json::parse(line));
-    return r;
-}
-
-bool logHas(const json& d, const std::string& fragment) {
-    for (auto& l : d["log"])
-        if (l.get<std::string>().find(fragment) != std::string::npos) return true;
-    return false;
+    return kissa_test::runTool("kissa-headless --content " KISSA_SOURCE_DIR "/content --store " + store.string() +
+                                   " --script " + script,
+                               false);
 }
 
 char eventFlag(const json& d, int e) {

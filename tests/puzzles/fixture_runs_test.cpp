@@ -3,6 +3,8 @@
 // hit-testing. Every script makes a wrong try, then the right one, then waits for the move on.
 #include <gtest/gtest.h>
 
+#include "tests/support/run_tools.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -16,34 +18,11 @@ namespace fs = std::filesystem;
 
 const std::string kGame = KISSA_SOURCE_DIR "/tests/fixtures/puzzles/game";
 
-struct ScriptRun {
-    int status = -1;
-    std::vector<nlohmann::json> dumps;
-    std::string out;
-};
+using ScriptRun = kissa_test::ToolRun;
+using kissa_test::eventSet;
 
 ScriptRun RunScript(const std::string& script) {
-    const fs::path store =
-        fs::temp_directory_path() / ("kissa-puzzles-" + std::to_string(::getpid()) + ".db");
-    fs::remove(store);
-    const std::string cmd = std::string(KISSA_BINARY_DIR) + "/kissa-headless --content " + kGame +
-                            " --store " + store.string() + " --script " + kGame + "/scripts/" + script +
-                            " 2>&1";
-    ScriptRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 8192> buf{};
-    while (p && std::fgets(buf.data(), int(buf.size()), p)) r.out += buf.data();
-    r.status = p ? WEXITSTATUS(::pclose(p)) : -1;
-    std::istringstream lines(r.out);
-    std::string line;
-    while (std::getline(lines, line))
-        if (!line.empty() && line[0] == '{') r.dumps.push_back(nlohmann::json::parse(line));
-    fs::remove(store);
-    return r;
-}
-
-bool EventSet(const nlohmann::json& dump, int e) {
-    return dump["events"].get<std::string>().at(size_t(e)) == '1';
+    return kissa_test::runHeadlessScript(kGame, kGame + "/scripts/" + script, "puzzles");
 }
 
 TEST(PuzzleFixtureRuns, EveryKindOpensThroughTheGame) {
@@ -66,16 +45,16 @@ TEST(PuzzleFixtureRuns, EveryKindOpensThroughTheGame) {
         const nlohmann::json& after = r.dumps.back();
 
         EXPECT_EQ(wrong["screen"], c.screen);
-        EXPECT_FALSE(EventSet(wrong, c.event));
+        EXPECT_FALSE(eventSet(wrong, c.event));
         EXPECT_EQ(wrong["ui"]["lockImage"]["sprite"], "UI/lock");
 
         EXPECT_EQ(opened["screen"], c.screen);  // the move on waits 1 s
-        EXPECT_TRUE(EventSet(opened, c.event));
+        EXPECT_TRUE(eventSet(opened, c.event));
         EXPECT_EQ(opened["ui"]["lockImage"]["sprite"], "UI/unlock");
         EXPECT_EQ(opened["moveLock"], true);
 
         EXPECT_EQ(after["screen"], 900);
-        EXPECT_TRUE(EventSet(after, c.event));
+        EXPECT_TRUE(eventSet(after, c.event));
         EXPECT_EQ(after["store"]["EventInfo"].get<std::string>().at(size_t(c.event)), '1');
     }
 }
@@ -88,14 +67,9 @@ TEST(PuzzleFixtureRuns, TheConfiguredMessageReachesItsReceiver) {
 }
 
 TEST(PuzzleFixtureRuns, TheTestContentValidates) {
-    const std::string cmd = std::string(KISSA_BINARY_DIR) + "/kissa-validate " + kGame + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (p && std::fgets(buf.data(), int(buf.size()), p)) out += buf.data();
-    const int status = p ? WEXITSTATUS(::pclose(p)) : -1;
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("0 errors, 0 warnings"), std::string::npos) << out;
+    auto v = kissa_test::runTool("kissa-validate " + kGame);
+    EXPECT_EQ(v.status, 0) << v.out;
+    EXPECT_NE(v.out.find("0 errors, 0 warnings"), std::string::npos) << v.out;
 }
 
 }  // namespace

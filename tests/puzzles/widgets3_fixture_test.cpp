@@ -4,6 +4,8 @@
 // enters the answer, then waits for the move back to the hub screen 929.
 #include <gtest/gtest.h>
 
+#include "tests/support/run_tools.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -17,39 +19,11 @@ namespace fs = std::filesystem;
 
 const std::string kContent = KISSA_SOURCE_DIR "/tests/fixtures/widgets3";
 
-struct PlayResult {
-    int status = -1;
-    std::vector<nlohmann::json> dumps;
-    std::string out;
-};
-
-std::string Capture(const std::string& cmd, int& status) {
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 8192> buf{};
-    while (p && std::fgets(buf.data(), int(buf.size()), p)) out += buf.data();
-    status = p ? WEXITSTATUS(::pclose(p)) : -1;
-    return out;
-}
+using PlayResult = kissa_test::ToolRun;
+using kissa_test::eventSet;
 
 PlayResult Play(const std::string& script) {
-    const fs::path store =
-        fs::temp_directory_path() / ("kissa-widgets3-" + std::to_string(::getpid()) + ".db");
-    fs::remove(store);
-    PlayResult r;
-    r.out = Capture(std::string(KISSA_BINARY_DIR) + "/kissa-headless --content " + kContent + " --store " +
-                        store.string() + " --script " + kContent + "/scripts/" + script + " 2>&1",
-                    r.status);
-    std::istringstream lines(r.out);
-    std::string line;
-    while (std::getline(lines, line))
-        if (!line.empty() && line[0] == '{') r.dumps.push_back(nlohmann::json::parse(line));
-    fs::remove(store);
-    return r;
-}
-
-bool EventSet(const nlohmann::json& dump, int e) {
-    return dump["events"].get<std::string>().at(size_t(e)) == '1';
+    return kissa_test::runHeadlessScript(kContent, kContent + "/scripts/" + script, "widgets3");
 }
 
 TEST(Widgets3FixtureRuns, EveryKindOpensThroughTheGame) {
@@ -76,11 +50,11 @@ TEST(Widgets3FixtureRuns, EveryKindOpensThroughTheGame) {
         const nlohmann::json& after = r.dumps[2];
 
         EXPECT_EQ(wrong["screen"], c.screen);
-        EXPECT_FALSE(EventSet(wrong, c.event));
+        EXPECT_FALSE(eventSet(wrong, c.event));
         EXPECT_EQ(wrong["ui"]["lockImage"]["sprite"], "UI/lock");
 
         EXPECT_EQ(opened["screen"], c.screen);  // the move on waits 1 s
-        EXPECT_TRUE(EventSet(opened, c.event));
+        EXPECT_TRUE(eventSet(opened, c.event));
         EXPECT_EQ(opened["ui"]["lockImage"]["sprite"], "UI/unlock");
         EXPECT_EQ(opened["moveLock"], true);
 
@@ -90,11 +64,9 @@ TEST(Widgets3FixtureRuns, EveryKindOpensThroughTheGame) {
 }
 
 TEST(Widgets3FixtureRuns, TheContentValidates) {
-    int status = -1;
-    const std::string out =
-        Capture(std::string(KISSA_BINARY_DIR) + "/kissa-validate " + kContent + " 2>&1", status);
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("0 errors, 0 warnings"), std::string::npos) << out;
+    auto v = kissa_test::runTool("kissa-validate " + kContent);
+    EXPECT_EQ(v.status, 0) << v.out;
+    EXPECT_NE(v.out.find("0 errors, 0 warnings"), std::string::npos) << v.out;
 }
 
 }  // namespace

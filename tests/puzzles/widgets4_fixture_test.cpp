@@ -5,6 +5,8 @@
 // in between, which rebuilds the room and resets the inputs.
 #include <gtest/gtest.h>
 
+#include "tests/support/run_tools.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -18,34 +20,11 @@ namespace fs = std::filesystem;
 
 const std::string kContent = KISSA_SOURCE_DIR "/tests/fixtures/widgets4";
 
-struct ScriptRun {
-    int status = -1;
-    std::vector<nlohmann::json> dumps;
-    std::string out;
-};
+using ScriptRun = kissa_test::ToolRun;
+using kissa_test::eventSet;
 
 ScriptRun RunScript(const std::string& script) {
-    const fs::path store =
-        fs::temp_directory_path() / ("kissa-widgets4-" + std::to_string(::getpid()) + "-" + script + ".db");
-    fs::remove(store);
-    const std::string cmd = std::string(KISSA_BINARY_DIR) + "/kissa-headless --content " + kContent +
-                            " --store " + store.string() + " --script " + kContent + "/scripts/" + script +
-                            " 2>&1";
-    ScriptRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 8192> buf{};
-    while (p && std::fgets(buf.data(), int(buf.size()), p)) r.out += buf.data();
-    r.status = p ? WEXITSTATUS(::pclose(p)) : -1;
-    std::istringstream lines(r.out);
-    std::string line;
-    while (std::getline(lines, line))
-        if (!line.empty() && line[0] == '{') r.dumps.push_back(nlohmann::json::parse(line));
-    fs::remove(store);
-    return r;
-}
-
-bool EventSet(const nlohmann::json& dump, int e) {
-    return dump["events"].get<std::string>().at(size_t(e)) == '1';
+    return kissa_test::runHeadlessScript(kContent, kContent + "/scripts/" + script, "widgets4-" + script);
 }
 
 bool Logged(const nlohmann::json& dump, const std::string& line) {
@@ -83,11 +62,11 @@ TEST(Widgets4FixtureRuns, EveryKindOpensThroughTheGame) {
         const nlohmann::json& right = r.dumps[1];
         const nlohmann::json& moved = r.dumps[2];
         EXPECT_EQ(wrong["screen"], c.screen);
-        EXPECT_FALSE(EventSet(wrong, c.event));
+        EXPECT_FALSE(eventSet(wrong, c.event));
         if (c.wrongLine[0]) {
             EXPECT_TRUE(Logged(wrong, c.wrongLine)) << wrong["log"].dump();
         }
-        EXPECT_TRUE(EventSet(right, c.event));
+        EXPECT_TRUE(eventSet(right, c.event));
         if (c.rightLine[0]) {
             EXPECT_TRUE(Logged(right, c.rightLine)) << right["log"].dump();
         }
@@ -107,11 +86,11 @@ TEST(Widgets4FixtureRuns, TheSlidingPictureTakesItsTileAndSurvivesARebuild) {
         ScriptRun r = RunScript(script);
         ASSERT_EQ(r.status, 0) << r.out;
         ASSERT_EQ(r.dumps.size(), 3u) << r.out;
-        EXPECT_TRUE(EventSet(r.dumps[0], 79));
-        EXPECT_FALSE(EventSet(r.dumps[0], 78));
+        EXPECT_TRUE(eventSet(r.dumps[0], 79));
+        EXPECT_FALSE(eventSet(r.dumps[0], 78));
         EXPECT_EQ(r.dumps[0]["items"].get<std::string>().at(20), '9');  // DELETE_ITEM
         EXPECT_EQ(r.dumps[0]["bar"][0], 99);
-        EXPECT_TRUE(EventSet(r.dumps[1], 78));
+        EXPECT_TRUE(eventSet(r.dumps[1], 78));
         EXPECT_EQ(r.dumps[2]["screen"], 940);
     }
 }
