@@ -2,6 +2,7 @@
 
 #include "engine/platform/files/png.h"
 #include "engine/platform/log.h"
+#include "engine/render/runtime_pictures.h"
 #include "engine/resources/resources.h"
 
 namespace engine::sdl {
@@ -13,10 +14,35 @@ SpriteTextures::~SpriteTextures() {
 void SpriteTextures::clear() {
     for (auto& [file, t] : byFile_) deleteTexture(t);
     byFile_.clear();
+    for (auto& [path, u] : runtime_) deleteTexture(u.texture);
+    runtime_.clear();
+}
+
+const GlTexture* SpriteTextures::runtime(const std::string& path) {
+    RuntimePictures* pics = world().serviceIf<RuntimePictures>();
+    if (!pics) return nullptr;
+    if (pics->releases() != releasesSeen_) {
+        releasesSeen_ = pics->releases();
+        std::erase_if(runtime_, [pics](auto& entry) {
+            if (pics->find(entry.first)) return false;
+            deleteTexture(entry.second.texture);
+            return true;
+        });
+    }
+    const ImageRGBA* img = pics->find(path);
+    if (!img) return nullptr;
+    Uploaded& u = runtime_[path];
+    if (u.version != pics->version(path)) {
+        deleteTexture(u.texture);
+        u.texture = uploadTexture(img->pixels.data(), img->width, img->height, false, false);
+        u.version = pics->version(path);
+    }
+    return u.texture.id ? &u.texture : nullptr;
 }
 
 const GlTexture* SpriteTextures::get(const std::string& path) {
     if (path.empty()) return nullptr;
+    if (RuntimePictures::isRuntime(path)) return runtime(path);
     std::string file = resources().spriteFile(path);
     std::string key = file.empty() ? "missing:" + path : file;
     if (auto it = byFile_.find(key); it != byFile_.end()) return it->second.id ? &it->second : nullptr;

@@ -49,9 +49,9 @@ std::optional<std::vector<uint8_t>> encodePng(int w, int h, std::span<const uint
     return out;
 }
 
-std::optional<ImageRGBA> decodePng(std::span<const uint8_t> bytes, std::string_view what) {
-    auto fail = [&](const std::string& why) {
-        Log::error("PNG \"" + std::string(what) + "\" rejected: " + why);
+std::optional<ImageRGBA> decodePngQuietly(std::span<const uint8_t> bytes, std::string& why) {
+    auto fail = [&](std::string reason) {
+        why = std::move(reason);
         return std::nullopt;
     };
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG");
@@ -60,15 +60,15 @@ std::optional<ImageRGBA> decodePng(std::span<const uint8_t> bytes, std::string_v
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
-        std::string why = img.message;
+        std::string reason = img.message;
         png_image_free(&img);
-        return fail(why);
+        return fail(reason);
     }
     if (!sizeAllowed(img.width, img.height)) {
-        std::string why =
+        std::string reason =
             "size " + std::to_string(img.width) + "x" + std::to_string(img.height) + " too large";
         png_image_free(&img);
-        return fail(why);
+        return fail(reason);
     }
     img.format = PNG_FORMAT_RGBA;
     ImageRGBA out;
@@ -76,11 +76,18 @@ std::optional<ImageRGBA> decodePng(std::span<const uint8_t> bytes, std::string_v
     out.height = int(img.height);
     out.pixels.resize(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, out.pixels.data(), 0, nullptr) || PNG_IMAGE_FAILED(img)) {
-        std::string why = img.message;
+        std::string reason = img.message;
         png_image_free(&img);
-        return fail(why);
+        return fail(reason);
     }
     png_image_free(&img);
+    return out;
+}
+
+std::optional<ImageRGBA> decodePng(std::span<const uint8_t> bytes, std::string_view what) {
+    std::string why;
+    auto out = decodePngQuietly(bytes, why);
+    if (!out) Log::error("PNG \"" + std::string(what) + "\" rejected: " + why);
     return out;
 }
 

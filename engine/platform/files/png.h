@@ -21,6 +21,9 @@ constexpr size_t kMaxPngFileBytes = 64u << 20;
 std::optional<std::vector<uint8_t>> encodePng(int w, int h, std::span<const uint8_t> rgba);
 // Any PNG colour type and depth comes back as RGBA8. `what` names the source in log lines.
 std::optional<ImageRGBA> decodePng(std::span<const uint8_t> bytes, std::string_view what = "picture");
+// The same without logging, for worker threads (the log is the main thread's): the reason
+// for a failure goes to `why`.
+std::optional<ImageRGBA> decodePngQuietly(std::span<const uint8_t> bytes, std::string& why);
 
 bool writePng(const std::filesystem::path& path, int w, int h, std::span<const uint8_t> rgba);
 std::optional<ImageRGBA> readPng(const std::filesystem::path& path);
