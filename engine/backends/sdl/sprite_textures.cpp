@@ -23,11 +23,14 @@ const GlTexture* SpriteTextures::runtime(const std::string& path) {
     if (!pics) return nullptr;
     if (pics->releases() != releasesSeen_) {
         releasesSeen_ = pics->releases();
-        std::erase_if(runtime_, [pics](auto& entry) {
-            if (pics->find(entry.first)) return false;
-            deleteTexture(entry.second.texture);
-            return true;
-        });
+        for (auto it = runtime_.begin(); it != runtime_.end();) {
+            if (pics->find(it->first)) {
+                ++it;
+                continue;
+            }
+            deleteTexture(it->second.texture);
+            it = runtime_.erase(it);
+        }
     }
     const ImageRGBA* img = pics->find(path);
     if (!img) return nullptr;
