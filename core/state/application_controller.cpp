@@ -3,8 +3,8 @@
 #include "core/state/application_controller.h"
 
 #include "core/support/get_aspect.h"
-#include "core/support/localization.h"
 #include "core/support/send.h"
+#include "engine/platform/localization/localization.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/object.h"
@@ -71,7 +71,7 @@ void ApplicationController::DataLoadProc() {
 }
 
 void ApplicationController::LocalizeProc() {
-    Localization::SetCurrentLanguage(Const::Language::code(language));
+    engine::localization().setLanguage(std::string(Const::Language::code(language)));
 }
 
 namespace {

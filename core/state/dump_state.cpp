@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/application_controller.h"
-#include "core/support/localization.h"
 #include "engine/backends/headless/script.h"
+#include "engine/platform/localization/localization.h"
 
 namespace kissa {
 namespace {
@@ -21,7 +21,7 @@ using AC = ApplicationController;
                               {"musicVolume", AC::musicVolume},
                               {"effectVolume", AC::effectVolume},
                               {"language", AC::language},
-                              {"localization", Localization::CurrentLanguage()},
+                              {"localization", engine::localization().language()},
                               {"saveGameOn", AC::saveGameOn},
                               {"noAds", AC::noAds},
                               {"onDebugMode", AC::onDebugMode}};

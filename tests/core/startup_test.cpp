@@ -9,8 +9,8 @@
 
 #include "core/state/application_controller.h"
 #include "core/state/boot_loading.h"
-#include "core/support/localization.h"
 #include "engine/platform/language.h"
+#include "engine/platform/localization/localization.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
@@ -42,7 +42,7 @@ public:
     void DispTitle() {
         heard().push_back("DispTitle version " + std::to_string(AC::versionNo) + " narabikae " +
                           std::to_string(AC::shikakeNarabikae4Pass[0]) + " " +
-                          Localization::CurrentLanguage());
+                          engine::localization().language());
     }
     void DispDebugUI() { heard().push_back("DispDebugUI"); }
 };

@@ -5,8 +5,8 @@
 
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "core/support/localization.h"
 #include "engine/platform/language.h"
+#include "engine/platform/localization/localization.h"
 #include "engine/platform/log.h"
 #include "engine/store/memory_store.h"
 
@@ -342,7 +342,7 @@ TEST_F(StateTest, LocalizeProcSetsTheLanguageCode) {
     for (auto [language, code] : cases) {
         AC::language = language;
         AC::LocalizeProc();
-        EXPECT_EQ(Localization::CurrentLanguage(), code) << language;
+        EXPECT_EQ(engine::localization().language(), code) << language;
     }
 }
 

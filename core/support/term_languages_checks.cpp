@@ -1,0 +1,35 @@
+// kissa-validate: the term table holds every term in each of the game's twelve languages
+// (Const::Language), so no player meets the English fallback or a bare key.
+#include <string>
+
+#include "core/state/const.h"
+#include "engine/platform/localization/localization.h"
+#include "engine/platform/localization/term_checks.h"
+#include "engine/resources/validator.h"
+
+namespace kissa {
+
+namespace {
+
+void checkTermLanguages(const engine::ContentIndex& index, engine::Report& report) {
+    const engine::ContentFile* file = index.find(engine::Localization::kTermTable);
+    if (!file) return;
+    const engine::TermTable table = engine::termTableOf(index);  // row faults: the engine's check
+    for (const std::string& term : table.terms()) {
+        std::string missing;
+        for (std::string_view code : Const::Language::CODES)
+            if (!table.find(term, code)) missing += (missing.empty() ? "" : ", ") + std::string(code);
+        if (!missing.empty()) report.error(file->file + ": term \"" + term + "\" has no text in " + missing);
+    }
+    for (const std::string& code : table.languages()) {
+        bool listed = false;
+        for (std::string_view c : Const::Language::CODES) listed |= c == code;
+        if (!listed) report.warning(file->file + ": \"" + code + "\" is none of the game's languages");
+    }
+}
+
+[[maybe_unused]] const int kTermLanguagesCheck = engine::ContentChecks::add(checkTermLanguages);
+
+}  // namespace
+
+}  // namespace kissa
