@@ -28,9 +28,18 @@ double AudioService::now() const {
 }
 
 void AudioService::record(const AudioSource& s, const std::string& clip, float volume, std::string event) {
-    if (log_.size() >= kMaxLog) log_.erase(log_.begin(), log_.begin() + kMaxLog / 2);
     SceneObject* o = s.gameObject();
-    log_.push_back({now(), o ? o->path() : "", clip, volume, s.mute(), s.loop(), std::move(event)});
+    AudioLogEntry e{now(), o ? o->path() : "", clip, volume, s.mute(), s.loop(), std::move(event)};
+    for (auto* v : {&log_, &new_}) {
+        if (v->size() >= kMaxLog) v->erase(v->begin(), v->begin() + kMaxLog / 2);
+        v->push_back(e);
+    }
+}
+
+std::vector<AudioLogEntry> AudioService::takeNew() {
+    std::vector<AudioLogEntry> out;
+    out.swap(new_);
+    return out;
 }
 
 void AudioService::sendPlay(const AudioSource& s, const AudioClip& clip) {

@@ -35,6 +35,8 @@ public:
 
     const std::vector<AudioLogEntry>& log() const { return log_; }
     void clearLog() { log_.clear(); }
+    // What was logged since the last call (the headless dump's section).
+    std::vector<AudioLogEntry> takeNew();
     // Entries of one event kind, oldest first.
     std::vector<AudioLogEntry> entries(const std::string& event) const;
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     AudioClipRegistry clips_;
     std::vector<AudioLogEntry> log_;
+    std::vector<AudioLogEntry> new_;
     VoiceId lastVoice_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #   - texts in the twelve languages (Japanese and Arabic checked) leave ink with the Noto fonts;
 #   - shapes, sprites, the overlay camera over the UI (and its depth setting), scroll clipping,
 #     a tapped button moving a slider;
+#   - a picture made at run time (read back from a PNG file) drawn like any sprite;
 #   - a URL reaches the opener as one argument, no shell involved; other schemes are refused;
 #   - the real-time loop draws and quits cleanly on a quit request (SIGTERM, as SDL turns it into one).
 # Screenshots and logs stay in the folder printed first (CI keeps it as an artifact).
@@ -140,6 +141,17 @@ screenshot $out/stage-overlay-off.png
 EOS
 if game stage-under --content "$fixtures" --scene stage --overlay-depth 5; then pass; else fail "the overlay-depth run"; fi
 check "$shot" color "$out/stage-overlay-off.png" 540 960 250 250 250  # the board now covers the item
+
+# ---- a picture made at run time (as a photo read back from disk) is drawn like any sprite
+cat > "$work/runtime-picture.script" << EOS
+frames 1
+picture $fixtures/Pictures/runtime-halves.png Canvas/Picture
+frames 2
+screenshot $out/runtime-picture.png
+EOS
+if game runtime-picture --content "$fixtures" --scene stage; then pass; else fail "the run-time picture run"; fi
+check "$shot" color "$out/runtime-picture.png" 90 1780 30 160 90    # left half
+check "$shot" color "$out/runtime-picture.png" 190 1780 250 210 20  # right half
 
 # ---- opening a web page: one argument, no shell; other schemes refused
 url='https://example.com/a?b=1&c=$(touch%20x);d`id`'

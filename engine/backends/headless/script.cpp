@@ -4,9 +4,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/platform/executor.h"
+#include "engine/platform/files/png.h"
 #include "engine/platform/log.h"
+#include "engine/render/runtime_pictures.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -74,6 +79,8 @@ bool toNumber(const std::string& s, double& v) {
 }  // namespace
 
 ScriptRunner::ScriptRunner() {
+    // A script sees a worker's result only when it says so ("workers"), whatever the real timing.
+    world().service<Executor>().setHoldResults(true);
     addCommand("frames", [](const std::vector<std::string>& a, std::string& err) {
         double n;
         if (a.size() != 1 || !toNumber(a[0], n)) return err = "usage: frames N", false;
@@ -118,6 +125,33 @@ ScriptRunner::ScriptRunner() {
             return err = "set-store: bad value " + a[2], false;
         }
         store().flush();
+        return true;
+    });
+    addCommand("workers", [](const std::vector<std::string>& a, std::string& err) {
+        double s = 10;
+        if (a.size() > 1 || (a.size() == 1 && !toNumber(a[0], s)))
+            return err = "usage: workers [SECONDS]", false;
+        Executor& ex = world().service<Executor>();
+        if (!ex.settle(std::chrono::milliseconds(long(s * 1000))))
+            return err = "workers: " + std::to_string(ex.running()) + " still running after " +
+                         std::to_string(s) + " s",
+                   false;
+        return true;
+    });
+    addCommand("picture", [](const std::vector<std::string>& a, std::string& err) {
+        if (a.size() != 2) return err = "usage: picture FILE PATH", false;
+        SceneObject* o = world().find(a[1]);
+        if (!o) return err = "picture: no object " + a[1], false;
+        auto* image = o->getComponent<Image>();
+        auto* sprite = o->getComponent<SpriteRenderer>();
+        if (!image && !sprite) return err = "picture: " + a[1] + " has no Image or SpriteRenderer", false;
+        auto pixels = readPng(a[0]);
+        if (!pixels) return err = "picture: cannot read " + a[0], false;
+        SpriteRef made = runtimePictures().add(std::move(*pixels), "picture");
+        if (made.empty()) return err = "picture: " + a[0] + " is no picture", false;
+        if (image) image->setSprite(made);
+        if (sprite) sprite->setSprite(made);
+        Log::info("picture " + a[0] + " on " + a[1] + " as " + made.path);
         return true;
     });
     addCommand("dump", [this](const std::vector<std::string>&, std::string&) {

@@ -2,7 +2,7 @@
 // The script language of the headless runner (and of the windowed game's --script):
 // one command a line; '#' starts a comment.
 //   frames N | wait SECONDS | tap PATH | send TAG MESSAGE [ARG]
-//   set-store KEY int|float|string VALUE | dump
+//   set-store KEY int|float|string VALUE | workers [SECONDS] | picture FILE PATH | dump
 // Backends add commands of their own (screenshot, tapxy).
 #include <functional>
 #include <istream>
