@@ -76,7 +76,10 @@ TEST(HeadlessDumpSections, AnimationsShowTheStatesAndTriggersSinceTheLastDump) {
 
 TEST(HeadlessWorkersCommand, AWorkersResultArrivesInTheFrameAfterTheCommand) {
     engine::World w;
-    engine::ScriptRunner runner;  // holds results for the script
+    engine::ScriptRunner runner;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_TRUE(runner.runLine("frames 1", out, error)) << error;  // from here on results are held
     std::atomic<bool> finished{false};
     long long handledIn = -1;
     engine::executor().run<int>(
@@ -87,8 +90,6 @@ TEST(HeadlessWorkersCommand, AWorkersResultArrivesInTheFrameAfterTheCommand) {
         },
         [&](int) { handledIn = w.time().frameCount; });
     while (!finished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::ostringstream out;
-    std::string error;
     ASSERT_TRUE(runner.runLine("frames 5", out, error)) << error;
     EXPECT_EQ(handledIn, -1);
     ASSERT_TRUE(runner.runLine("workers 5", out, error)) << error;

@@ -79,8 +79,6 @@ bool toNumber(const std::string& s, double& v) {
 }  // namespace
 
 ScriptRunner::ScriptRunner() {
-    // A script sees a worker's result only when it says so ("workers"), whatever the real timing.
-    world().service<Executor>().setHoldResults(true);
     addCommand("frames", [](const std::vector<std::string>& a, std::string& err) {
         double n;
         if (a.size() != 1 || !toNumber(a[0], n)) return err = "usage: frames N", false;
@@ -162,6 +160,9 @@ ScriptRunner::ScriptRunner() {
 
 bool ScriptRunner::runLine(const std::string& line, std::ostream& out, std::string& error) {
     out_ = &out;
+    // From its first line on, a script sees a worker's result only when it says so ("workers"),
+    // whatever the real timing. (A window without a script hands results over at once.)
+    world().service<Executor>().setHoldResults(true);
     auto words = split(line);
     if (words.empty()) return true;
     auto it = commands_.find(words[0]);
