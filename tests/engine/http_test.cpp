@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "engine/platform/executor.h"
@@ -40,6 +41,7 @@ class HttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::clear();
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);  // a proxy of the machine must not take the loopback
         server.route("/picture.png", Server::ok("image/png", pngBytes(checker())));
         server.route("/text", Server::ok("text/plain", "just some words, not a picture"));
         server.route("/stall", Server::stalled());
