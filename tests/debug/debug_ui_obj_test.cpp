@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/ui/text.h"
 #include "tests/debug/game_world.h"
+#include "tests/support/run_tools.h"
 
 namespace kissa::testing {
 namespace {
@@ -98,6 +101,30 @@ TEST_F(DebugOverlayGameTest, IsCreatedOnceAndStays) {
     send("UIController", "StartNewGame");
     world.advance(1.0);
     EXPECT_TRUE(shown(kFps));
+}
+
+// The runner's debug build is the debug setting; its dump shows the overlay's two texts.
+TEST(DebugBuildRunTest, TheHeadlessDebugBuildHasTheOverlay) {
+    const std::string script = ::testing::TempDir() + "debug-build.txt";
+    std::ofstream(script) << "wait 1.5\ndump\nsend UIController StartLoadGame\nwait 1\ndump\n";
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "--debug-build" : "no flag");
+        const auto store = kissa_test::freshStorePath("debug-build");
+        const auto r = kissa_test::runTool(std::string("kissa-headless --store ") + store.string() +
+                                               (debug ? " --debug-build" : "") + " --script " + script,
+                                           false);
+        std::filesystem::remove(store);
+        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(r.dumps.size(), 2u) << r.out;
+        EXPECT_EQ(r.dumps[0]["settings"]["onDebugMode"], debug);
+        if (!debug) {
+            EXPECT_TRUE(r.dumps[0]["debug"]["overlay"].is_null());
+            continue;
+        }
+        EXPECT_EQ(r.dumps[0]["debug"]["overlay"], (nlohmann::json{{"fps", "60.00"}, {"screen", "0"}}));
+        EXPECT_EQ(r.dumps[1]["debug"]["overlay"]["screen"], "100");
+    }
+    std::filesystem::remove(script);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // real templates. With `debugBuild` the game runs in the debug setting (the overlay exists).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/state/application_controller.h"
@@ -69,6 +70,12 @@ protected:
     void play() {
         tap("CanvasUI/TitleUIObj/ContinueButton");
         world.advance(1.0);
+    }
+    // Every store key with its type and value, for comparing whole stores.
+    std::map<std::string, std::string> storeContents() const {
+        std::map<std::string, std::string> out;
+        for (const auto& [key, e] : store.entries()) out[key] = std::to_string(int(e.type)) + ":" + e.text;
+        return out;
     }
     // Plays of a clip since the world started.
     int plays(const std::string& clip) {
