@@ -39,7 +39,7 @@ public:
         if (v.size() != length) return reject(key, std::to_string(v.size()) + " characters, want " + want);
         for (size_t i = 0; i < v.size(); ++i)
             if (allowed.find(v[i]) == std::string_view::npos)
-                return reject(key, "position " + std::to_string(i) + " is not one of " + want);
+                return reject(key, "a stray character at position " + std::to_string(i) + ", want " + want);
         return v;
     }
 

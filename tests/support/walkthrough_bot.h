@@ -1,5 +1,5 @@
 #pragma once
-// The walkthrough bot's pieces, shared by the walkthrough test and the stage-skip test: the
+// The walkthrough bot's helpers, shared by the walkthrough test and the stage-skip test: the
 // stage files, a run of kissa-headless on the built-in content, a saved game rebuilt at a stage
 // as the stage-skip board rebuilds it, and the comparison of a dump with the story-stage table.
 //
