@@ -42,7 +42,8 @@ void ApplicationController::awake() {
     }
     noAds = setNoAds;
     OnAdsTest = setOnAdsTest;
-    onDebugMode = m_OnDebug;
+    // A debug build runs in the debug setting: the overlay, and the debug buttons on the menu.
+    onDebugMode = m_OnDebug || engine::isDebugBuild();
 }
 
 void ApplicationController::start() {

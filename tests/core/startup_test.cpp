@@ -186,6 +186,18 @@ TEST_F(StartupTest, AMissingReceiverIsLoggedAndStartUpGoesOn) {
     EXPECT_EQ(heard().back(), "DispDebugUI");
 }
 
+// `--debug-build` reaches the debug tools: the overlay now, the menu's debug buttons later.
+TEST_F(StartupTest, ADebugBuildRunsInTheDebugSetting) {
+    engine::setDebugBuild(true);
+    engine::World w;
+    buildScene(w);
+    makeController(w, false, /*debug=*/false);
+    engine::setDebugBuild(false);
+    EXPECT_TRUE(AC::onDebugMode);
+    w.frames(1);
+    EXPECT_EQ(heard().back(), "DispDebugUI");
+}
+
 TEST_F(StartupTest, TheScreenAspectIsStoredOnce) {
     struct Case {
         glm::ivec2 size;

@@ -1,0 +1,97 @@
+// The tap-area tint: the switch on the debug button group, the tap areas of the shown screen,
+// areas created later, images with DebugColorForButton, and that taps still land.
+#include "debug/tap_area_tint.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/debug/debug_button_group.h"
+#include "tests/debug/game_world.h"
+
+namespace kissa::testing {
+namespace {
+
+using AC = ApplicationController;
+
+const glm::vec4 kTinted{1, 1, 1, 150.f / 255.f};
+const glm::vec4 kClear{1, 1, 1, 0};
+
+class TapAreaTintTest : public GameWorld {
+protected:
+    void SetUp() override {
+        GameWorld::SetUp();
+        play();
+    }
+    // Taps the switch on the group of a menu opened for it, as a tester would, then closes the menu.
+    void flipTint() {
+        const std::string group = OpenMenuWithDebugGroup(world);
+        world.frames(1);
+        EXPECT_EQ(world.service<engine::UiInput>().tapPath(group + "/DispButtonAreaButton"),
+                  find(group + "/DispButtonAreaButton"));
+        world.destroy(find("CanvasUI/PanelCanvas/MenuBoard"));
+        world.frames(1);
+    }
+    // Every tap area of the screen shown, with the colour of its image.
+    std::vector<glm::vec4> areaColours() const {
+        std::vector<glm::vec4> out;
+        for (engine::SceneObject* o : world.findAllWithTag("ScreenButton"))
+            out.push_back(o->getComponent<engine::Image>()->color());
+        return out;
+    }
+    // An image carrying the marker, created on the screen shown.
+    engine::Image* markedImage() {
+        engine::SceneObject* screen = find("PanelWall/PanelWallCanvas")->child(0);
+        engine::SceneObject* o = world.createObject("Marked", screen);
+        o->setActive(false);
+        auto* image = o->addComponent<engine::Image>();
+        image->setColor({0.2f, 0.4f, 0.6f, 1.f});
+        o->addComponent<DebugColorForButton>();
+        o->setActive(true);
+        return image;
+    }
+};
+
+TEST_F(TapAreaTintTest, TheSwitchTintsEveryAreaAtOnceAndTapsStillLand) {
+    ASSERT_FALSE(areaColours().empty());
+    for (const auto& c : areaColours()) EXPECT_EQ(c, kClear);
+
+    flipTint();
+    EXPECT_TRUE(AC::m_OnDispButtonArea);
+    for (const auto& c : areaColours()) EXPECT_EQ(c, kTinted);
+    tap("PanelWall/PanelWallCanvas/Screen100/ScreenButton110");
+    EXPECT_EQ(AC::nowScreenNo, 110);
+    world.advance(1.0);
+    ASSERT_FALSE(areaColours().empty());
+    for (const auto& c : areaColours()) EXPECT_EQ(c, kTinted) << "an area created after the switch";
+
+    flipTint();
+    EXPECT_FALSE(AC::m_OnDispButtonArea);
+    for (const auto& c : areaColours()) EXPECT_EQ(c, kClear);
+    tap("PanelWall/PanelWallCanvas/Screen110/ScreenButton111");
+    EXPECT_EQ(AC::nowScreenNo, 111);
+}
+
+TEST_F(TapAreaTintTest, AMarkedImageKeepsTheTintOfItsCreation) {
+    engine::Image* before = markedImage();
+    EXPECT_EQ(before->color(), kClear);
+    flipTint();
+    EXPECT_EQ(before->color(), kClear) << "not changed by the switch";
+    EXPECT_EQ(markedImage()->color(), kTinted) << "created again, as on the next visit";
+    engine::Image* during = markedImage();
+    flipTint();
+    EXPECT_EQ(during->color(), kTinted);
+}
+
+TEST_F(TapAreaTintTest, IsNotSavedAndLastsAcrossTheTitleAndANewGame) {
+    const auto keysBefore = storeContents();
+    flipTint();
+    EXPECT_EQ(storeContents(), keysBefore);
+    send("UIController", "DispTitle");
+    tap("CanvasUI/TitleUIObj/StartButton");
+    world.advance(1.0);
+    ASSERT_EQ(AC::nowScreenNo, 100);
+    EXPECT_TRUE(AC::m_OnDispButtonArea);
+    for (const auto& c : areaColours()) EXPECT_EQ(c, kTinted);
+}
+
+}  // namespace
+}  // namespace kissa::testing
