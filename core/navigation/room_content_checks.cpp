@@ -5,7 +5,7 @@
 // Rooms and areas are read as the game reads them: each file compiled by the content loader,
 // each component made and given its settings by the loader's own decoders, and an entry taken
 // to name an object the way RoomController takes it (found below the root of the file it is
-// written in; an entry naming that root itself names nothing).
+// written in; an entry naming the room's own object names nothing).
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -43,6 +43,7 @@ struct Written {
     const engine::ContentFile* file;
     std::string where;              // object path below the file's root
     const engine::ProtoNode* root;  // what its object references are relative to
+    const engine::ProtoNode* node;  // the object it is on
     std::unique_ptr<engine::Component> component;
 };
 
@@ -79,8 +80,10 @@ private:
         for (size_t i = firstComponent; i < node.components.size(); ++i) {
             const engine::ProtoComponent& pc = node.components[i];
             if (!pc.cls || !pc.cls->create || pc.refRootUp != depth) continue;
-            if (pc.cls->isA(RoomController::staticClass())) rooms_.push_back({&f, where, &root, make(pc)});
-            if (pc.cls->isA(GetItemButton::staticClass())) areas_.push_back({&f, where, &root, make(pc)});
+            if (pc.cls->isA(RoomController::staticClass()))
+                rooms_.push_back({&f, where, &root, &node, make(pc)});
+            if (pc.cls->isA(GetItemButton::staticClass()))
+                areas_.push_back({&f, where, &root, &node, make(pc)});
         }
         for (size_t i = firstChild; i < node.children.size(); ++i) {
             const engine::ProtoNode& child = node.children[i];
@@ -148,7 +151,7 @@ void checkPickUpObjects(const engine::ContentIndex& index, engine::Report& repor
                 if (!ref.none && !ref.path.empty() && ref.path[0] == '/') continue;
                 const engine::ProtoNode* obj =
                     ref.none ? nullptr : engine::findProtoNode(*room.root, ref.path);
-                if (!obj || obj == room.root)
+                if (!obj || obj == room.node)
                     fault = "m_GetItemObj[" + std::to_string(itemNo) + "] of the room " + roomName +
                             " names no room object";
             }
