@@ -297,7 +297,7 @@ TEST_F(ResourcesTest, SheetRowsDecodeAndBadFieldsAreLoggedWithFileAndPath) {
     EXPECT_EQ(rows[2].screenNo, 102);
     EXPECT_FLOAT_EQ(rows[1].fov, 30.f);
     EXPECT_TRUE(
-        Log::contains("broken/Data/BadRows.json: /sheets/0/list/1.screenNo: expected int, got string"));
+        Log::contains("broken/Data/BadRows.json: /sheets/0/list/1/screenNo: expected int, got string"));
     EXPECT_TRUE(res().sheetRows<ResTestCameraRow>("Data/BadShape").empty());
     EXPECT_TRUE(Log::contains("broken/Data/BadShape.json: /sheets: expected a non-empty array"));
     EXPECT_EQ(res().sheet("Data/Missing"), nullptr);
@@ -314,14 +314,14 @@ TEST(ResourcesValidator, BrokenFolderFailsWithEveryErrorAndGoodFolderPasses) {
              "CycleB.json: /children/0/template: template include cycle",
              "Scenes/Bad.json: /roots/0/nmae: unknown key",
              "Data/BadShape.json: /sheets: expected a non-empty array",
-             "Ui/Buttons.json: /components/1/onClick[0].message: no component class answers message "
+             "Ui/Buttons.json: /components/1/onClick/0/message: no component class answers message "
              "\"ResTestNobodyAnswers\"",
-             "Ui/Buttons.json: /components/1/onClick[2].target: no object \"Missing\"",
+             "Ui/Buttons.json: /components/1/onClick/2/target: no object \"Missing\"",
          })
         EXPECT_TRUE(broken.hasError(fragment)) << fragment;
     // Answered by some class, but not by anything on the button's own object: only a warning.
     ASSERT_EQ(broken.warnings().size(), 1u);
-    EXPECT_NE(broken.warnings()[0].find("onClick[1].message: message \"Knock\" is answered by no component"),
+    EXPECT_NE(broken.warnings()[0].find("onClick/1/message: message \"Knock\" is answered by no component"),
               std::string::npos);
 
     std::ostringstream out, err;

@@ -509,7 +509,10 @@ TEST_F(StoreFileTest, KilledWriterLeavesTheLastFlushedState) {
         Log::clear();
         auto s = SqliteStore::open(path);
         ASSERT_TRUE(s->persistent());
-        EXPECT_TRUE(Log::lines().empty()) << Log::lines().front().text;
+        // A kill before the first write leaves the empty file SQLite made: that is said, and
+        // nothing else is.
+        for (const auto& line : Log::lines())
+            EXPECT_TRUE(acknowledged == 0 && line.text.find("is an empty file") != std::string::npos) << line.text;
         const int c = s->getInt("Counter");
         // Either the last acknowledged flush or the one in flight when the kill came.
         EXPECT_GE(c, acknowledged);

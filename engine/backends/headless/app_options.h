@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,6 +29,9 @@ struct AppOptions {
                                            std::vector<std::string>* rest = nullptr);
     static const char* usage();
 };
+
+// "WxH" (or "WXH"): two decimal sizes of 16 to 16384 pixels, nothing else.
+std::optional<glm::ivec2> parseScreenSize(std::string_view text);
 
 // Applies the options to the current world and opens the store. The store lives as
 // long as the returned object.
