@@ -6,6 +6,7 @@
 #include <glm/gtc/epsilon.hpp>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -429,7 +430,7 @@ TEST(ResourcesBadInput, EachBadFileIsOneErrorWithItsPath) {
 }
 
 // Loading, unloading and ending a world cost time in proportion to the objects: a scene of
-// 100,000 roots took seconds when each root left the root list on its own.
+// 100,000 roots took seconds to go when each root left the root list on its own.
 TEST(ResourcesBadInput, AHugeSceneLoadsAndGoesInLinearTime) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("kissa-huge-scene-" + std::to_string(::getpid()));
@@ -442,20 +443,30 @@ TEST(ResourcesBadInput, AHugeSceneLoadsAndGoesInLinearTime) {
         out << "]}";
         std::ofstream(dir / "Scenes" / "Small.json") << R"({"roots": [{"name": "Only"}]})";
     }
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+    double load = 0, unload = 0, end = 0;
     {
-        World world;
-        Resources& res = world.service<Resources>();
+        auto t = Clock::now();
+        auto world = std::make_unique<World>();
+        Resources& res = world->service<Resources>();
         res.setRoot(dir.string());
-        ASSERT_TRUE(res.loadScene("Huge"));
-        EXPECT_EQ(world.roots().size(), size_t(kRoots));
+        ASSERT_TRUE(res.loadScene("Huge"));  // reads, compiles and makes every root
+        load = since(t);
+        EXPECT_EQ(world->roots().size(), size_t(kRoots));
+        t = Clock::now();
         ASSERT_TRUE(res.loadScene("Small"));  // unloads every root
-        EXPECT_EQ(world.roots().size(), 1u);
-        ASSERT_TRUE(res.loadScene("Huge"));  // and the world ends with them
+        unload = since(t);
+        EXPECT_EQ(world->roots().size(), 1u);
+        ASSERT_TRUE(res.loadScene("Huge"));
+        t = Clock::now();
+        world.reset();  // and the world ends with them
+        end = since(t);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // About 0.3 s in a release build and 3 s under the sanitizers; the old way took 10 s and more.
-    EXPECT_LT(seconds, 8.0);
+    // Measured against the load in the same run, so a slow machine or the sanitizers do not
+    // matter: taking the roots down costs less than making them (the old way: 20 times more).
+    EXPECT_LT(unload, 2 * load + 0.25) << "load " << load << " s";
+    EXPECT_LT(end, 2 * load + 0.25) << "load " << load << " s";
     fs::remove_all(dir);
 }
 

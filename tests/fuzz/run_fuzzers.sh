@@ -15,7 +15,7 @@ targets=("$@")
 
 build=build-fuzz
 [ -f "$build/CMakeCache.txt" ] || cmake --preset fuzz
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target kissa-fuzz-content kissa-fuzz-save kissa-fuzz-script
 
 seeds=$build/fuzz-seeds
 rm -rf "$seeds"
