@@ -31,9 +31,10 @@ struct BenchDir {
             return false;
         }
         if (!fs.reachesDisk) {
-            const std::string why = path + " is on " + fs.type +
-                                    ", which keeps files in memory: no durable figure. Set KISSA_BENCH_DIR to a "
-                                    "folder on a disk.";
+            const std::string why =
+                path + " is on " + fs.type +
+                ", which keeps files in memory: no durable figure. Set KISSA_BENCH_DIR to a "
+                "folder on a disk.";
             state.SkipWithError(why.c_str());
             return false;
         }

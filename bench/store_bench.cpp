@@ -82,7 +82,8 @@ void BM_StoreFlushVsWriteSync(benchmark::State& state) {
         auto t1 = Clock::now();
         if (!withFsync.save(value, Sync::Fsync)) return state.SkipWithError("write or fsync failed");
         auto t2 = Clock::now();
-        if (!withFdatasync.save(value, Sync::Fdatasync)) return state.SkipWithError("write or fdatasync failed");
+        if (!withFdatasync.save(value, Sync::Fdatasync))
+            return state.SkipWithError("write or fdatasync failed");
         auto t3 = Clock::now();
         flushSec += std::chrono::duration<double>(t1 - t0).count();
         fsyncSec += std::chrono::duration<double>(t2 - t1).count();

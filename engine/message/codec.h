@@ -95,7 +95,9 @@ concept HasRecordFields = requires(RecordBinder<M>& b) { M::fields(b); };
 namespace detail {
 inline std::string jtype(const Json& j) { return j.type_name(); }
 // A number is named by its value: the type alone does not say why 1e10 is no int.
-inline std::string jvalue(const Json& j) { return j.is_number() ? j.dump() : j.type_name(); }
+inline std::string jvalue(const Json& j) {
+    return j.is_number() ? j.dump() : j.type_name();
+}
 
 // The int a JSON number holds when it is whole and within range (content may write 3.0).
 inline bool wholeInt(const Json& j, int& out) {

@@ -1,10 +1,9 @@
 #include "engine/resources/resources.h"
 
-#include "engine/audio/audio_clip.h"
-
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/platform/log.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/json_path.h"

@@ -173,7 +173,8 @@ void checkButtonRecord(const ContentFile& f, const Json& fileRoot, const Json& n
         auto found = findNode(fileRoot, p);
         if (!found) return;
         if (!*found) {
-            report.error(f.file, jsonPointer(where, "target"), "no object \"" + p + "\" below the template root");
+            report.error(f.file, jsonPointer(where, "target"),
+                         "no object \"" + p + "\" below the template root");
             return;
         }
         target = *found;
@@ -201,7 +202,8 @@ void checkButtons(const ContentFile& f, const Json& fileRoot, const Json& node, 
                 if (isRec(*it)) checkButtonRecord(f, fileRoot, node, *it, kp, report);
                 if (it->is_array())
                     for (size_t k = 0; k < it->size(); ++k)
-                        if (isRec((*it)[k])) checkButtonRecord(f, fileRoot, node, (*it)[k], jsonPointer(kp, k), report);
+                        if (isRec((*it)[k]))
+                            checkButtonRecord(f, fileRoot, node, (*it)[k], jsonPointer(kp, k), report);
             }
         }
     if (auto ch = node.find("children"); ch != node.end() && ch->is_array())

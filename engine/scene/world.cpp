@@ -156,7 +156,8 @@ void World::unloadScene() {
         else
             gone.insert(o);
     }
-    auto out = std::stable_partition(roots_.begin(), roots_.end(), [&](auto& r) { return !gone.count(r.get()); });
+    auto out =
+        std::stable_partition(roots_.begin(), roots_.end(), [&](auto& r) { return !gone.count(r.get()); });
     std::move(out, roots_.end(), std::back_inserter(owned));
     roots_.erase(out, roots_.end());
     // owned dies here, each root with its children and components

@@ -87,7 +87,8 @@ bool isStateFrom(const json& store, const std::vector<json>& states, size_t from
                 const std::string& k = it.key();
                 const json none;
                 const json& now = store.contains(k) ? store[k] : none;
-                between = now == (before.contains(k) ? before[k] : none) || now == (after.contains(k) ? after[k] : none);
+                between = now == (before.contains(k) ? before[k] : none) ||
+                          now == (after.contains(k) ? after[k] : none);
             }
         if (between) return true;
     }
@@ -129,8 +130,8 @@ TEST(CrashCampaign, KilledAtRandomTheGameRestartsOnAStateItWentThrough) {
         const size_t acknowledged = cut.dumps.size();
         midway += cut.killed && acknowledged > 0 && acknowledged < whole.dumps.size();
 
-        kissa_test::ToolRun again =
-            kissa_test::runTool("kissa-headless --store " + store.string() + " --script " + restart.string(), false);
+        kissa_test::ToolRun again = kissa_test::runTool(
+            "kissa-headless --store " + store.string() + " --script " + restart.string(), false);
         ASSERT_EQ(again.status, 0) << again.out;
         ASSERT_EQ(again.dumps.size(), 2u) << again.out;
         const json& saved = again.dumps[0]["store"];

@@ -1,8 +1,5 @@
 // The headless runner as a player's process: scripts, dumps, and the store between runs.
 #include <gtest/gtest.h>
-
-#include "tests/support/run_tools.h"
-
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,13 +8,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/backends/headless/script.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store.h"
+#include "tests/support/run_tools.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -144,7 +142,8 @@ TEST(HeadlessRunnerTest, SetStoreFailsWhileTheStoreIsMemoryOnly) {
     fs::create_symlink(dir / "missing" / "save.db", dir / "dangling");
     auto held = engine::SqliteStore::open((dir / "held.db").string());  // another copy of the game
     ASSERT_TRUE(held->persistent());
-    for (const fs::path& store : {dir / "folder", dir / "plainfile" / "save.db", dir / "dangling", dir / "held.db"}) {
+    for (const fs::path& store :
+         {dir / "folder", dir / "plainfile" / "save.db", dir / "dangling", dir / "held.db"}) {
         RunResult r = runHeadless(fixtureArgs(store), "set-store Progress int 5\ndump\n");
         EXPECT_EQ(r.status, 1) << store;
         EXPECT_NE(r.out.find("script line 1: set-store: Progress is not saved"), std::string::npos) << r.out;
@@ -171,8 +170,8 @@ TEST(HeadlessRunnerTest, BytesThatAreNotUtf8NeverStopTheDump) {
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(store.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "REPLACE INTO kv VALUES('Name', 2, NULL, NULL, CAST(X'4EFF' AS TEXT))", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db, "REPLACE INTO kv VALUES('Name', 2, NULL, NULL, CAST(X'4EFF' AS TEXT))",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
 
@@ -183,7 +182,9 @@ TEST(HeadlessRunnerTest, BytesThatAreNotUtf8NeverStopTheDump) {
     std::ifstream in(screen);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     in.close();
-    text.replace(text.find("\"Screen112\""), 11, "\"Screen\xFF" "112\"");
+    text.replace(text.find("\"Screen112\""), 11,
+                 "\"Screen\xFF"
+                 "112\"");
     std::ofstream(screen, std::ios::binary | std::ios::trunc) << text;
 
     const std::string script =
@@ -194,7 +195,8 @@ TEST(HeadlessRunnerTest, BytesThatAreNotUtf8NeverStopTheDump) {
         RunResult r = runHeadless("--content " + content.string() + " --store " + store.string(), script);
         ASSERT_EQ(r.dumps.size(), 2u) << r.out;
         EXPECT_FALSE(r.dumps[0]["store"].contains("Name"));
-        EXPECT_TRUE(kissa_test::logHas(r.dumps[0], "key \"Name\" holds a damaged value (its text is not UTF-8: \"N\\xFF\")"));
+        EXPECT_TRUE(kissa_test::logHas(
+            r.dumps[0], "key \"Name\" holds a damaged value (its text is not UTF-8: \"N\\xFF\")"));
         EXPECT_TRUE(kissa_test::logHas(r.dumps[1], "tap: no object Canvas/\xEF\xBF\xBD"));
         EXPECT_TRUE(kissa_test::logHas(r.dumps[1], "Screen112.json: malformed JSON"));
         EXPECT_TRUE(kissa_test::logHas(r.dumps[1], "last read: '\"Screen\\xFF'"));
@@ -236,7 +238,8 @@ TEST(HeadlessRunnerTest, CrashLosesExactlyWhatWasNotFlushed) {
     }
 
     // Through the runner: the lines before it ran and printed, the lines after it never run.
-    RunResult r = runHeadless(fixtureArgs(store), "set-store Before int 1\ndump\ncrash\nset-store After int 1\ndump\n");
+    RunResult r =
+        runHeadless(fixtureArgs(store), "set-store Before int 1\ndump\ncrash\nset-store After int 1\ndump\n");
     EXPECT_EQ(r.status, engine::kCrashStatus) << r.out;
     ASSERT_EQ(r.dumps.size(), 1u) << r.out;
     RunResult next = runHeadless(fixtureArgs(store), "dump\n");

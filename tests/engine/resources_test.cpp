@@ -1,15 +1,15 @@
 #include "engine/resources/resources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <glm/gtc/epsilon.hpp>
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/epsilon.hpp>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/message/class_info.h"
@@ -376,7 +376,8 @@ TEST(ResourcesBadInput, EachBadFileIsOneErrorWithItsPath) {
         std::string fragment;
     };
     const Case cases[] = {
-        {"HugeSize", R"({"rect": {"size": [1e400, 100]}})", "HugeSize.json: /rect/size/0: number overflow parsing '1e400'"},
+        {"HugeSize", R"({"rect": {"size": [1e400, 100]}})",
+         "HugeSize.json: /rect/size/0: number overflow parsing '1e400'"},
         {"HugeInList", R"({"components": [{"type": "ResTestProbe"}, {"m_Targets": ["a", -1e400]}]})",
          "HugeInList.json: /components/1/m_Targets/1: number overflow parsing '-1e400'"},
         {"HugeInt", R"({"components": [{"type": "ResTestProbe", "m_Number": 4294967297}]})",
@@ -387,7 +388,10 @@ TEST(ResourcesBadInput, EachBadFileIsOneErrorWithItsPath) {
          "HugeVector.json: /components/0/m_Offset/1: expected a float, got -1e+300"},
         {"HugeColour", R"({"components": [{"type": "ResTestProbe", "m_Color": [4294967296, 0, 0]}]})",
          "HugeColour.json: /components/0/m_Color/0: expected an int 0..255"},
-        {"NotUtf8", "{\"name\": \"B\xFF" "ad\"}", "NotUtf8.json: malformed JSON: parse error at line 1, column 12"},
+        {"NotUtf8",
+         "{\"name\": \"B\xFF"
+         "ad\"}",
+         "NotUtf8.json: malformed JSON: parse error at line 1, column 12"},
         {"Deep", nested(30000), "Deep.json: /children/0/children/0/"},
         {"Seventy", nested(70), "levels below the root"},
         {"EmbedsTooDeep",
@@ -410,9 +414,11 @@ TEST(ResourcesBadInput, EachBadFileIsOneErrorWithItsPath) {
         EXPECT_TRUE(report.hasError(c.fragment)) << c.fragment;
     }
     for (const std::string& e : report.errors()) EXPECT_TRUE(isUtf8(e)) << e;
-    EXPECT_TRUE(report.hasError("NotUtf8.json: malformed JSON: parse error at line 1, column 12: syntax error while "
-                                "parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"B\\xFF'"));
-    EXPECT_TRUE(report.hasError("Deep.json: /children/0/children/0/children/0/children/0/children/0/children/0/"));
+    EXPECT_TRUE(
+        report.hasError("NotUtf8.json: malformed JSON: parse error at line 1, column 12: syntax error while "
+                        "parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"B\\xFF'"));
+    EXPECT_TRUE(
+        report.hasError("Deep.json: /children/0/children/0/children/0/children/0/children/0/children/0/"));
     EXPECT_TRUE(report.hasError("arrays and objects nest deeper than 256 levels"));
     EXPECT_TRUE(report.hasError("Other/List.json: /: expected an object node, got array"));
 
@@ -444,7 +450,9 @@ TEST(ResourcesBadInput, AHugeSceneLoadsAndGoesInLinearTime) {
         std::ofstream(dir / "Scenes" / "Small.json") << R"({"roots": [{"name": "Only"}]})";
     }
     using Clock = std::chrono::steady_clock;
-    const auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+    const auto since = [](Clock::time_point t) {
+        return std::chrono::duration<double>(Clock::now() - t).count();
+    };
     double load = 0, unload = 0, end = 0;
     {
         auto t = Clock::now();
@@ -479,8 +487,8 @@ TEST(ResourcesBadInput, OlderPathStepsBecomePointerSteps) {
         {"/components/1/onClick[2].target", "/components/1/onClick/2/target"},
         {"/sheets/0/list/3.itemno", "/sheets/0/list/3/itemno"},
         {"/children/0/components/0", "/children/0/components/0"},
-        {"/m_Name.5", "/m_Name.5"},      // not a step: no name follows the dot
-        {"/m_List[x]", "/m_List[x]"},    // not an index
+        {"/m_Name.5", "/m_Name.5"},    // not a step: no name follows the dot
+        {"/m_List[x]", "/m_List[x]"},  // not an index
     };
     for (const auto& c : cases) EXPECT_EQ(toJsonPointer(c.path), c.pointer) << c.path;
     EXPECT_EQ(jsonPointer("/a", "b/c~d"), "/a/b~1c~0d");

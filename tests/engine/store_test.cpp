@@ -549,7 +549,8 @@ TEST_F(StoreFileTest, KilledWriterLeavesTheLastFlushedState) {
         // A kill before the first write leaves the empty file SQLite made: that is said, and
         // nothing else is.
         for (const auto& line : Log::lines())
-            EXPECT_TRUE(acknowledged == 0 && line.text.find("is an empty file") != std::string::npos) << line.text;
+            EXPECT_TRUE(acknowledged == 0 && line.text.find("is an empty file") != std::string::npos)
+                << line.text;
         const int c = s->getInt("Counter");
         // Either the last acknowledged flush or the one in flight when the kill came.
         EXPECT_GE(c, acknowledged);

@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kissa_fuzz::writeFile(root + "/" + rel, bytes);
     engine::Report report;
     engine::validateContent(root, report);
-    for (const auto& line : report.errors()) kissa_fuzz::require(engine::isUtf8(line), "error line not UTF-8");
-    for (const auto& line : report.warnings()) kissa_fuzz::require(engine::isUtf8(line), "warning line not UTF-8");
+    for (const auto& line : report.errors())
+        kissa_fuzz::require(engine::isUtf8(line), "error line not UTF-8");
+    for (const auto& line : report.warnings())
+        kissa_fuzz::require(engine::isUtf8(line), "warning line not UTF-8");
     engine::Log::clear();
     return 0;
 }

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
         }
         std::error_code ec;
         if (fs::is_directory(a, ec)) {
-            for (auto it = fs::recursive_directory_iterator(a, ec); !ec && it != fs::recursive_directory_iterator();
-                 it.increment(ec))
+            for (auto it = fs::recursive_directory_iterator(a, ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
                 if (it->is_regular_file(ec)) files.push_back(it->path());
         } else if (fs::exists(a, ec)) {
             files.push_back(a);
@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     std::sort(files.begin(), files.end());
     int ran = 0;
     for (const fs::path& f : files) {
-        if (!exts.empty() && std::find(exts.begin(), exts.end(), f.extension().string()) == exts.end()) continue;
+        if (!exts.empty() && std::find(exts.begin(), exts.end(), f.extension().string()) == exts.end())
+            continue;
         std::ifstream in(f, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "cannot read %s\n", f.c_str());

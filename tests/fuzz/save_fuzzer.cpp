@@ -27,7 +27,8 @@ std::vector<std::string_view> splitOn(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         const size_t end = text.find(sep, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }

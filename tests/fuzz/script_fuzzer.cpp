@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::resources().setRoot(KISSA_SOURCE_DIR "/tests/fixtures/headless");
     engine::resources().loadScene("boot");
     engine::ScriptRunner runner;
-    runner.tapObject = [](engine::SceneObject* o) { return engine::world().service<engine::UiInput>().tapObject(o); };
+    runner.tapObject = [](engine::SceneObject* o) {
+        return engine::world().service<engine::UiInput>().tapObject(o);
+    };
 
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
@@ -43,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         runner.runLine(line, out, error);
         std::istringstream dumps(out.str());
         for (std::string d; std::getline(dumps, d);)
-            kissa_fuzz::require(!nlohmann::json::parse(d, nullptr, false).is_discarded(), "a dump is not JSON");
+            kissa_fuzz::require(!nlohmann::json::parse(d, nullptr, false).is_discarded(),
+                                "a dump is not JSON");
     }
     engine::setStore(nullptr);
     engine::Log::clear();

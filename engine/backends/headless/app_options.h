@@ -1,13 +1,12 @@
 #pragma once
 // Command-line options shared by the headless runner and the windowed game, and the
 // set-up both do before the first frame (content, store, screen, language, first scene).
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/backends/headless/script.h"
 
 #include <cfloat>
-#include <cstdio>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -121,7 +121,8 @@ std::optional<float> parseStoreFloat(std::string_view text) {
     // "1", "1.5", "1.", ".5"
     const size_t dot = mantissa.find('.');
     const std::string_view whole = mantissa.substr(0, dot);
-    const std::string_view frac = dot == std::string_view::npos ? std::string_view() : mantissa.substr(dot + 1);
+    const std::string_view frac =
+        dot == std::string_view::npos ? std::string_view() : mantissa.substr(dot + 1);
     if ((!whole.empty() && !allDigits(whole)) || (!frac.empty() && !allDigits(frac)) ||
         (whole.empty() && frac.empty()))
         return std::nullopt;
@@ -232,7 +233,9 @@ ScriptRunner::ScriptRunner() {
         std::function<void()> write;
         if (type == "int") {
             auto v = parseStoreInt(text);
-            if (!v) return fail(err, "set-store: " + text + " is not an int (decimal digits within the int range)");
+            if (!v)
+                return fail(err,
+                            "set-store: " + text + " is not an int (decimal digits within the int range)");
             write = [key, v = *v] { store().setInt(key, v); };
         } else if (type == "float") {
             auto v = parseStoreFloat(text);
@@ -272,7 +275,8 @@ ScriptRunner::ScriptRunner() {
     });
 }
 
-std::optional<ScriptRunner::Action> ScriptRunner::parseLine(const std::string& line, std::string& error) const {
+std::optional<ScriptRunner::Action> ScriptRunner::parseLine(const std::string& line,
+                                                            std::string& error) const {
     auto words = split(line);
     if (words.empty()) return Action([](std::string&) { return true; });
     auto it = commands_.find(words[0]);

@@ -65,7 +65,8 @@ public:
     // What a parsed line does.
     using Action = std::function<bool(std::string& error)>;
     // Checks the arguments; gives the action, or nullopt with the error.
-    using Parser = std::function<std::optional<Action>(const std::vector<std::string>& args, std::string& error)>;
+    using Parser =
+        std::function<std::optional<Action>(const std::vector<std::string>& args, std::string& error)>;
 
     // How a tap reaches the UI (hit-testing at the centre of the object's rectangle);
     // returns what was hit (nullptr: nothing there).
