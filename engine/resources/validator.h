@@ -3,7 +3,8 @@
 // against the binding tables and reports every error with file and JSON path (a JSON
 // Pointer, "/children/0/components/1/m_ScreenNo").
 //   - templates: files with a node shape ("name", "components", "children", "template", ...),
-//     and any file outside Scenes/ that is not a JSON object (the game could not load it)
+//     and files that are no JSON object but lie beside templates or are named as a template by
+//     a setting: the game could not load them, and the template compiler says why
 //   - scenes: files under Scenes/
 //   - data sheets: files with "sheets"
 //   - anything else (term tables...) is only parsed.
