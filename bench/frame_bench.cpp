@@ -1,7 +1,7 @@
 // One frame of a busy room: 2,000 objects, 200 running tweens, 100 waiting routines.
 #include <benchmark/benchmark.h>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "puzzles/shikake_entry.h"
 #include "puzzles/shikake_frame.h"
 #include "puzzles/shikake_motion.h"

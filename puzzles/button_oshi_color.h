@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
 #include "puzzles/shikake_frame.h"
 #include "puzzles/shikake_motion.h"

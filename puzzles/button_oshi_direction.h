@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "puzzles/shikake_entry.h"
 
 namespace kissa {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "puzzles/shikake_entry.h"
 
 namespace kissa {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
 #include "puzzles/dial_turn.h"
 #include "puzzles/shikake_frame.h"

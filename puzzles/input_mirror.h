@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/codec.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
 

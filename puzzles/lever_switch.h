@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tween_ref.h"
 #include "puzzles/shikake_frame.h"

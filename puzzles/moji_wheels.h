@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
 #include "puzzles/shikake_frame.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
 #include "puzzles/shikake_frame.h"
 

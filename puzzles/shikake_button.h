@@ -4,8 +4,8 @@
 // down-right while pressed.
 //
 // The marker components carry no data and no behaviour; templates may hold them.
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/message/class_info.h"
 #include "engine/resources/validator.h"
+#include "engine/scene/class_info.h"
 
 namespace kissa {
 

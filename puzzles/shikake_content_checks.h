@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 #include "puzzles/shikake_frame.h"
 
 namespace engine {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "puzzles/shikake_frame.h"

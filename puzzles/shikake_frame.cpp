@@ -4,8 +4,8 @@
 
 #include "core/state/application_controller.h"
 #include "core/support/send.h"
-#include "engine/message/arg.h"
 #include "engine/platform/log.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 

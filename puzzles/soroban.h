@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
 #include "puzzles/shikake_frame.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/support/send.h"
-#include "engine/message/arg.h"
 #include "engine/platform/log.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_manager.h"
 #include "puzzles/cycle_rules.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "puzzles/shikake_frame.h"

@@ -5,7 +5,7 @@
 #include "core/inventory/item_cell.h"
 #include "core/inventory/item_controller.h"
 #include "core/inventory/zoom_item_camera_board.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -39,8 +39,8 @@ nlohmann::json zoomBoard() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("itemCells", itemCells);
-    engine::DumpFields::add("zoomItem", zoomBoard);
+    engine::DumpSections::add("itemCells", itemCells);
+    engine::DumpSections::add("zoomItem", zoomBoard);
     return true;
 }();
 

@@ -15,9 +15,9 @@
 #include "core/navigation/panel_wall.h"
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/validator.h"
+#include "engine/scene/class_info.h"
 
 namespace kissa {
 

@@ -2,8 +2,8 @@
 // The decorated cake's 3D model for the zoom board (the model of the item CAKE; its root is
 // tagged "ItemCake"). It shows the cream and fruit of the game state when it is shown, and
 // the room scripts send it each step of the decoration.
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

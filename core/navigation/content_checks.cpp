@@ -14,8 +14,8 @@
 #include "core/navigation/set_camera_pos.h"
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
 #include "engine/resources/validator.h"
+#include "engine/scene/class_info.h"
 
 namespace kissa {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/state/application_controller.h"
 #include "core/support/localization.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 
 namespace kissa {
 namespace {
@@ -11,10 +11,10 @@ namespace {
 using AC = ApplicationController;
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("events", [] { return nlohmann::json(AC::EventInfoString(AC::eventInfo)); });
-    engine::DumpFields::add("items", [] { return nlohmann::json(AC::ItemInfoString()); });
-    engine::DumpFields::add("bar", [] { return nlohmann::json(AC::itemTBL); });
-    engine::DumpFields::add("settings", [] {
+    engine::DumpSections::add("events", [] { return nlohmann::json(AC::EventInfoString(AC::eventInfo)); });
+    engine::DumpSections::add("items", [] { return nlohmann::json(AC::ItemInfoString()); });
+    engine::DumpSections::add("bar", [] { return nlohmann::json(AC::itemTBL); });
+    engine::DumpSections::add("settings", [] {
         return nlohmann::json{{"versionNo", AC::versionNo},
                               {"buildNo", AC::buildNo},
                               {"soundOn", AC::soundOn},
@@ -26,7 +26,7 @@ using AC = ApplicationController;
                               {"noAds", AC::noAds},
                               {"onDebugMode", AC::onDebugMode}};
     });
-    engine::DumpFields::add("cake", [] {
+    engine::DumpSections::add("cake", [] {
         return nlohmann::json{{"cream", AC::cakeCreamType},
                               {"fruitsOut", AC::cakeFruitsOutType},
                               {"fruitsIn", AC::cakeFruitsInType},

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <set>
 
-#include "engine/message/class_info.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 namespace engine {

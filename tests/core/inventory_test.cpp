@@ -18,7 +18,7 @@
 #include "core/state/const.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/resources/validator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -465,12 +465,12 @@ TEST_F(InventoryTest, FirstTapSelectsSecondTapZooms) {
 TEST_F(InventoryTest, DumpShowsTheCellsAndTheOpenBoard) {
     hold({4, 9});
     tapCell(9);
-    nlohmann::json dump = engine::DumpFields::collect();
+    nlohmann::json dump = engine::DumpSections::collect();
     EXPECT_EQ(dump["itemCells"], nlohmann::json::parse(R"([{"item": 4, "frame": false, "shown": true},
                                                             {"item": 9, "frame": true, "shown": true}])"));
     EXPECT_TRUE(dump["zoomItem"].is_null());
     tapCell(9);
-    EXPECT_EQ(engine::DumpFields::collect()["zoomItem"], 9);
+    EXPECT_EQ(engine::DumpSections::collect()["zoomItem"], 9);
 }
 
 TEST_F(InventoryTest, CellTapGates) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
 #include "engine/platform/log.h"
 #include "engine/resources/validator.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {

@@ -4,29 +4,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/platform/dump_sections.h"
 #include "engine/platform/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 
 namespace engine {
 
-std::vector<std::pair<std::string, DumpFields::Provider>>& DumpFields::fields() {
-    static std::vector<std::pair<std::string, Provider>> f;
-    return f;
-}
-
-void DumpFields::add(const std::string& name, Provider p) {
-    for (auto& [n, prov] : fields())
-        if (n == name) {
-            prov = std::move(p);
-            return;
-        }
-    fields().emplace_back(name, std::move(p));
-}
-
-nlohmann::json DumpFields::collect() {
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [n, p] : fields()) j[n] = p();
+nlohmann::json dumpLine() {
+    nlohmann::json j = DumpSections::collect();
     nlohmann::json st = nlohmann::json::object();
     for (auto& [k, e] : store().entries()) {
         switch (e.type) {
@@ -121,7 +107,7 @@ ScriptRunner::ScriptRunner() {
         return true;
     });
     addCommand("dump", [this](const std::vector<std::string>&, std::string&) {
-        if (out_) *out_ << DumpFields::collect().dump() << "\n" << std::flush;
+        if (out_) *out_ << dumpLine().dump() << "\n" << std::flush;
         return true;
     });
 }

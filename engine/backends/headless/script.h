@@ -12,22 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 
 namespace engine {
 
 class SceneObject;
 
-// Fields of the dump line. The engine adds "store" and "log"; the game adds its own state.
-class DumpFields {
-public:
-    using Provider = std::function<nlohmann::json()>;
-    static void add(const std::string& name, Provider p);
-    static nlohmann::json collect();  // every field, in the order they were added
-
-private:
-    static std::vector<std::pair<std::string, Provider>>& fields();
-};
+// The whole dump line: the game's sections (DumpSections), then "store" and "log".
+nlohmann::json dumpLine();
 
 // "12" -> int, "1.5" -> float, "true"/"false" -> bool, anything else -> string.
 Arg parseArg(const std::string& text);

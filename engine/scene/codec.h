@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/handle.h"
 
 namespace engine {

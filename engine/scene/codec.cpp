@@ -1,4 +1,4 @@
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 #include <cstdio>
 

@@ -20,9 +20,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/message/arg.h"
-#include "engine/message/codec.h"
 #include "engine/platform/log.h"
+#include "engine/scene/arg.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 

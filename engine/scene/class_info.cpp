@@ -1,4 +1,4 @@
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 
 #include <algorithm>
 #include <deque>

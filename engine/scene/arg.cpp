@@ -1,4 +1,4 @@
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 
 namespace engine {
 
