@@ -33,6 +33,35 @@ int messageId(std::string_view name) {
 
 const std::string& messageName(int id) { return messages().names.at(size_t(id)); }
 
+namespace {
+// The pattern with `mark` replaced by `with`; without the mark, `with` is appended.
+std::string Fill(const std::string& pattern, const char* mark, const std::string& with) {
+    const size_t at = pattern.find(mark);
+    if (at == std::string::npos) return pattern + with;
+    return pattern.substr(0, at) + with + pattern.substr(at + 2);
+}
+}  // namespace
+
+NameSeries NameSeries::Numbered(const std::string& pattern, int first, int last) {
+    NameSeries s;
+    for (int n = first; n <= last; ++n) s.names_.push_back(Fill(pattern, "%d", std::to_string(n)));
+    return s;
+}
+
+NameSeries NameSeries::Lettered(const std::string& pattern, int first, int last, int letters) {
+    NameSeries s;
+    for (int n = first; n <= last; ++n)
+        for (int l = 0; l < letters; ++l)
+            s.names_.push_back(Fill(Fill(pattern, "%d", std::to_string(n)), "%c", std::string(1, char('a' + l))));
+    return s;
+}
+
+NameSeries NameSeries::Words(const std::string& pattern, const std::vector<std::string>& words) {
+    NameSeries s;
+    for (const std::string& w : words) s.names_.push_back(Fill(pattern, "%s", w));
+    return s;
+}
+
 const SettingInfo* ClassInfo::findSetting(std::string_view n) const {
     for (const ClassInfo* c = this; c; c = c->base)
         for (auto& s : c->settings)

@@ -13,10 +13,17 @@
 //       void OpenHikidashi();
 //   };
 //   KISSA_REGISTER(Drawer)        // in the .cpp
+//
+// Numbered families bind to one handler or one array (NameSeries below):
+//   b.messages("OnButton", 1, 4, &Lock::ButtonProc);          // OnButton1..4 -> ButtonProc(0..3)
+//   b.settings("m_Button%dPass", 1, 4, &Lock::m_ButtonPass);  // m_Button1Pass.. -> m_ButtonPass[0..3]
+// and still appear name by name in the table (kissa-validate --components).
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -85,81 +92,167 @@ private:
     std::unordered_map<std::string, ClassInfo*> classes_;
 };
 
+// The names of a numbered family of messages or settings, in family order. A pattern holds
+// "%d" where the number goes (without it the number ends the name); "%c" after the "%d" adds a
+// letter that runs fastest, from 'a'; "%s" takes the words of a list:
+//   NameSeries::Numbered("OnButton", 1, 4)             OnButton1 … OnButton4
+//   NameSeries::Numbered("m_Button%dPass", 1, 5)       m_Button1Pass … m_Button5Pass
+//   NameSeries::Lettered("OnButton%d%c", 1, 3, 4)      OnButton1a, 1b, 1c, 1d, 2a … 3d
+//   NameSeries::Words("On%sButton", {"Left", "Right"}) OnLeftButton, OnRightButton
+// A name's place in its family, from 0, is what its handler is given, or the element its
+// setting sets.
+class NameSeries {
+public:
+    static NameSeries Numbered(const std::string& pattern, int first, int last);
+    static NameSeries Lettered(const std::string& pattern, int first, int last, int letters);
+    static NameSeries Words(const std::string& pattern, const std::vector<std::string>& words);
+
+    size_t size() const { return names_.size(); }
+    const std::string& operator[](size_t i) const { return names_[i]; }
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    std::vector<std::string> names_;
+};
+
+// Members of the class itself or of a base class may be bound.
+template <class U, class T>
+concept MemberOf = std::is_base_of_v<U, T>;
+
 template <class T>
 class Binder {
 public:
     explicit Binder(ClassInfo& info) : info_(info) {}
 
-    template <class M>
-    Binder& setting(const char* name, M T::*member) {
-        SettingInfo s;
-        s.name = name;
-        s.typeName = Codec<M>::typeName();
-        s.decode = [member](const Json& j, const DecodeCtx& c, const std::string& p, bool& ok) -> Applier {
-            M value{};
-            ok = Codec<M>::decode(j, value, c, p);
-            if (!ok) return {};
-            return [member, value](Component* comp, const InstCtx& ctx) {
-                T* t = static_cast<T*>(comp);
-                t->*member = value;
-                if constexpr (Codec<M>::hasRefs) Codec<M>::resolve(t->*member, ctx);
-            };
-        };
-        info_.settings.push_back(std::move(s));
+    template <class M, MemberOf<T> U>
+        requires(!std::is_function_v<M>)
+    Binder& setting(const std::string& name, M U::*member) {
+        return addSetting<M>(name, [member](T& t, const M& v, const InstCtx& ctx) { put(t.*member, v, ctx); });
+    }
+    // A setting handed to a setter, for a value the class keeps in another form.
+    template <class A, MemberOf<T> U>
+    Binder& setting(const std::string& name, void (U::*set)(A)) {
+        using M = std::remove_cvref_t<A>;
+        return addSetting<M>(name, [set](T& t, const M& v, const InstCtx& ctx) {
+            M resolved;
+            put(resolved, v, ctx);
+            (t.*set)(resolved);
+        });
+    }
+    // Numbered settings, one element each: b.settings("m_Button%dPass", 1, 4, &C::m_ButtonPass).
+    // A vector grows to reach its element.
+    template <class M, MemberOf<T> U>
+    Binder& settings(const NameSeries& names, std::vector<M> U::*member) {
+        for (size_t i = 0; i < names.size(); ++i)
+            addSetting<M>(names[i], [member, i](T& t, const M& v, const InstCtx& ctx) {
+                std::vector<M>& list = t.*member;
+                if (list.size() <= i) list.resize(i + 1);
+                put(list[i], v, ctx);
+            });
         return *this;
     }
+    template <class M, size_t N, MemberOf<T> U>
+    Binder& settings(const NameSeries& names, std::array<M, N> U::*member) {
+        for (size_t i = 0; i < names.size() && i < N; ++i)
+            addSetting<M>(names[i],
+                          [member, i](T& t, const M& v, const InstCtx& ctx) { put((t.*member)[i], v, ctx); });
+        return *this;
+    }
+    template <class Member>
+    Binder& settings(const std::string& pattern, int first, int last, Member member) {
+        return settings(NameSeries::Numbered(pattern, first, last), member);
+    }
 
-    Binder& message(const char* name, void (T::*fn)()) {
+    template <MemberOf<T> U>
+    Binder& message(const std::string& name, void (U::*fn)()) {
         return add(name, "()", [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); });
     }
-    Binder& message(const char* name, void (T::*fn)(int)) {
+    template <MemberOf<T> U>
+    Binder& message(const std::string& name, void (U::*fn)(int)) {
         return add(name, "(int)", [fn, name](Component* c, const Arg& a) {
             if (a.isInt()) return (static_cast<T*>(c)->*fn)(a.asInt());
             mismatch(name, "int", a);
         });
     }
-    Binder& message(const char* name, void (T::*fn)(bool)) {
+    template <MemberOf<T> U>
+    Binder& message(const std::string& name, void (U::*fn)(bool)) {
         return add(name, "(bool)", [fn, name](Component* c, const Arg& a) {
             if (a.isBool()) return (static_cast<T*>(c)->*fn)(a.asBool());
             mismatch(name, "bool", a);
         });
     }
-    Binder& message(const char* name, void (T::*fn)(float)) {
+    template <MemberOf<T> U>
+    Binder& message(const std::string& name, void (U::*fn)(float)) {
         return add(name, "(float)", [fn, name](Component* c, const Arg& a) {
             if (a.isFloat()) return (static_cast<T*>(c)->*fn)(a.asFloat());
             if (a.isInt()) return (static_cast<T*>(c)->*fn)(float(a.asInt()));
             mismatch(name, "float", a);
         });
     }
-    Binder& message(const char* name, void (T::*fn)(const std::string&)) {
+    template <MemberOf<T> U>
+    Binder& message(const std::string& name, void (U::*fn)(const std::string&)) {
         return add(name, "(string)", [fn, name](Component* c, const Arg& a) {
             if (a.isString()) return (static_cast<T*>(c)->*fn)(a.asString());
             mismatch(name, "string", a);
         });
     }
-    Binder& message(const char* name, void (T::*fn)(const Arg&)) {
+    template <MemberOf<T> U>
+    Binder& message(const std::string& name, void (U::*fn)(const Arg&)) {
         return add(name, "(any)", [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(a); });
     }
-    template <class R>
-    Binder& message(const char* name, void (T::*fn)(const R&)) {
+    template <class R, MemberOf<T> U>
+    Binder& message(const std::string& name, void (U::*fn)(const R&)) {
         return add(name, std::string("(record)"), [fn, name](Component* c, const Arg& a) {
             if (const R* r = a.template record<R>()) return (static_cast<T*>(c)->*fn)(*r);
             mismatch(name, "record", a);
         });
     }
+    // Numbered messages with no argument, one handler for the family, given the name's place:
+    // b.messages("OnButton", 1, 4, &C::ButtonProc) sends "OnButton3" to ButtonProc(2).
+    template <MemberOf<T> U>
+    Binder& messages(const NameSeries& names, void (U::*fn)(int)) {
+        for (size_t i = 0; i < names.size(); ++i)
+            add(names[i], "()", [fn, i](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(int(i)); });
+        return *this;
+    }
+    template <MemberOf<T> U>
+    Binder& messages(const std::string& pattern, int first, int last, void (U::*fn)(int)) {
+        return messages(NameSeries::Numbered(pattern, first, last), fn);
+    }
     // A routine that can be started and stopped by name.
-    Binder& routine(const char* name, Routine (T::*fn)()) {
+    template <MemberOf<T> U>
+    Binder& routine(const std::string& name, Routine (U::*fn)()) {
         info_.routines.push_back({name, [fn](Component* c) { return (static_cast<T*>(c)->*fn)(); }});
         return *this;
     }
 
 private:
-    Binder& add(const char* name, std::string sig, Invoker inv) {
+    // A setting decoded once per template, then written on each new instance by `write`.
+    template <class M, class Write>
+    Binder& addSetting(const std::string& name, Write write) {
+        SettingInfo s;
+        s.name = name;
+        s.typeName = Codec<M>::typeName();
+        s.decode = [write](const Json& j, const DecodeCtx& c, const std::string& p, bool& ok) -> Applier {
+            M value{};
+            ok = Codec<M>::decode(j, value, c, p);
+            if (!ok) return {};
+            return [write, value](Component* comp, const InstCtx& ctx) { write(*static_cast<T*>(comp), value, ctx); };
+        };
+        info_.settings.push_back(std::move(s));
+        return *this;
+    }
+    template <class M>
+    static void put(M& to, const M& value, const InstCtx& ctx) {
+        to = value;
+        if constexpr (Codec<M>::hasRefs) Codec<M>::resolve(to, ctx);
+    }
+    Binder& add(const std::string& name, std::string sig, Invoker inv) {
         info_.messages.push_back({name, std::move(sig), messageId(name), std::move(inv)});
         return *this;
     }
-    static void mismatch(const char* name, const char* want, const Arg& got) {
-        Log::error(std::string("message \"") + name + "\" expects " + want + ", got " +
+    static void mismatch(const std::string& name, const char* want, const Arg& got) {
+        Log::error("message \"" + name + "\" expects " + want + ", got " +
                    (got.isNone() ? "nothing" : got.describe()));
     }
     ClassInfo& info_;
@@ -198,6 +291,22 @@ public:                                                                         
     const ::engine::ClassInfo& classInfo() const override { return staticClass(); } \
                                                                                    \
 private:
+
+// A class template whose every instance is a component class of its own: the instance gives
+// its class name (nameExpr), and registers where it is declared (KISSA_REGISTER_INSTANCE).
+#define KISSA_TEMPLATE_COMPONENT(Class, Base, nameExpr)                                        \
+public:                                                                                        \
+    using Super = Base;                                                                        \
+    static const ::engine::ClassInfo& staticClass() {                                          \
+        static const ::engine::ClassInfo& ci = ::engine::defineClass<Class, Base>(nameExpr);   \
+        return ci;                                                                             \
+    }                                                                                          \
+    const ::engine::ClassInfo& classInfo() const override { return staticClass(); }            \
+                                                                                               \
+private:
+
+#define KISSA_REGISTER_INSTANCE(Class) \
+    [[maybe_unused]] inline const bool kissa_registered_##Class = (Class::staticClass(), true);
 
 #define KISSA_REGISTER(Class)                                                          \
     const ::engine::ClassInfo& Class::staticClass() {                                  \
