@@ -1,7 +1,9 @@
 // The loaded game state in the headless runner's dump.
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/state/application_controller.h"
+#include "core/state/lock_inputs.h"
 #include "core/support/localization.h"
 #include "engine/platform/dump_sections.h"
 
@@ -32,6 +34,12 @@ using AC = ApplicationController;
                               {"fruitsIn", AC::cakeFruitsInType},
                               {"coinCount", AC::coinCount},
                               {"tenbinCoinCount", AC::tenbinCoinCount}};
+    });
+    engine::DumpSections::add("inputs", [] {
+        nlohmann::json inputs = nlohmann::json::object();
+        for (const LockInput* in : LockInputs::All())
+            inputs[in->Name()] = std::vector<int>(in->Values().begin(), in->Values().end());
+        return inputs;
     });
     return true;
 }();

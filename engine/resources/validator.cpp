@@ -66,6 +66,10 @@ void ContentChecks::runAll(const ContentIndex& index, Report& report) {
     for (auto& [id, c] : checks()) c(index, report);
 }
 
+std::string settingPath(const std::string& componentPath, const std::string& setting) {
+    return componentPath + "." + setting;
+}
+
 bool someClassAnswers(const std::string& message) {
     for (const ClassInfo* c : ClassRegistry::instance().all())
         for (auto& m : c->messages)

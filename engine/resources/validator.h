@@ -79,6 +79,9 @@ public:
     static void runAll(const ContentIndex& index, Report& report);
 };
 
+// The JSON path of a setting of the component at `componentPath`, as the lines name it.
+std::string settingPath(const std::string& componentPath, const std::string& setting);
+
 // Every registered message name some class declares.
 bool someClassAnswers(const std::string& message);
 

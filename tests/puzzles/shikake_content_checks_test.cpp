@@ -1,16 +1,15 @@
 // The validator's widget checks, on content with one fault per widget.
-#include "puzzles/shikake_content_checks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/resources/validator.h"
+#include "puzzles/frame/content_checks.h"
 
 namespace kissa {
 namespace {
 
-const std::string kBroken = KISSA_SOURCE_DIR "/tests/fixtures/puzzles/broken";
+const std::string kBroken = KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/broken";
 
 TEST(ShikakeContentChecks, EachFaultIsOneErrorWithFileAndPath) {
     engine::Report report;
@@ -56,8 +55,8 @@ TEST(ShikakeContentChecks, EachFaultIsOneErrorWithFileAndPath) {
 // The room's objects are looked up through the templates it embeds.
 TEST(ShikakeContentChecks, RoomPropsMustBeInTheRoom) {
     engine::Report report;
-    EXPECT_EQ(engine::validateContent(KISSA_SOURCE_DIR "/tests/fixtures/puzzles/room", report), 1);
-    const std::string lock = KISSA_SOURCE_DIR "/tests/fixtures/puzzles/room/Locks/Box.json: ";
+    EXPECT_EQ(engine::validateContent(KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/room_props", report), 1);
+    const std::string lock = KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/room_props/Locks/Box.json: ";
     EXPECT_EQ(
         report.errors(),
         (std::vector<std::string>{

@@ -31,6 +31,11 @@ int countNotes(const std::string& prefix);
 // Asked at every note (tests set it to look at flags, groups...).
 inline std::function<std::string()> probe;
 
+// Sends a tap message ("OnButton2") to the widget's object, as its template's button would.
+inline void Tap(engine::Component* widget, const char* message) {
+    engine::world().sendMessage(widget->gameObject(), message);
+}
+
 class PuzzleRecorder : public engine::Component {
     KISSA_COMPONENT(PuzzleRecorder, engine::Component)
 public:

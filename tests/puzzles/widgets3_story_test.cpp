@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_input.h"
 #include "tests/puzzles/wheels_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -112,8 +113,8 @@ TEST_F(Widgets3StoryTest, TheLocksOpenWithTheirCluesAnswers) {
         w.frames(1);
     }
     // What the solved locks show.
-    EXPECT_EQ(AC::shikakeZukei4Pass, (std::array<int, 4>{1, 3, 0, 2}));
-    EXPECT_EQ(AC::shikakeSuji4Pass, (std::array<int, 4>{3, 8, 1, 5}));
+    EXPECT_EQ(kissa_test::InputOf("shikakeZukei4Pass"), (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(kissa_test::InputOf("shikakeSuji4Pass"), (std::vector<int>{3, 8, 1, 5}));
     std::string knobs;
     for (int i = 1; i <= 5; ++i)
         knobs += " " + Fixed3(room->find("Cafe2F/cafe2f_oven_switch/cafe2f_oven_switch" + std::to_string(i))
@@ -124,8 +125,8 @@ TEST_F(Widgets3StoryTest, TheLocksOpenWithTheirCluesAnswers) {
 }
 
 TEST_F(Widgets3StoryTest, TheWindowsAndThePinShowWhatWasLeftOnTheNextVisit) {
-    AC::shikakeZukei4Pass = {1, 3, 0, 2};
-    AC::shikakeSuji4Pass = {3, 8, 0, 0};
+    kissa_test::SetIn("shikakeZukei4Pass", {1, 3, 0, 2});
+    kissa_test::SetIn("shikakeSuji4Pass", {3, 8, 0, 0});
     SceneObject* lid = Visit(130);
     EXPECT_EQ(SpriteAt(lid, "UnitShikakeZukei4/GrpZukei/Image1"), "Shikake/Zukei/konpeito_pink");
     EXPECT_EQ(SpriteAt(lid, "UnitShikakeZukei4/GrpZukei/Image2"), "Shikake/Zukei/konpeito_green");

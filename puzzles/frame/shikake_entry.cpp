@@ -1,4 +1,4 @@
-#include "puzzles/shikake_entry.h"
+#include "puzzles/frame/shikake_entry.h"
 
 #include <algorithm>
 #include <string>
@@ -11,25 +11,15 @@ namespace kissa {
 KISSA_REGISTER(ShikakeEntryLock)
 KISSA_REGISTER(ShikakePushEntryLock)
 
-namespace {
-const char* const kLampPath = "GuideObj/checkImage";
-}
-
 // ---------------------------------------------------------------- entry and lamps
 
+void ShikakeEntryLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
+    m_CheckImage.Find(find, *this, Answer().size());
+}
+
 void ShikakeEntryLock::InitShikake() {
-    const size_t n = Kaito().size();
-    m_InputAngoTBL.assign(n, 0);
-    m_CheckImageObj.clear();
-    m_CheckImage.clear();
-    for (size_t i = 1; i <= n; ++i) {
-        engine::SceneObject* lamp = FindOwnChild(kLampPath + std::to_string(i));
-        engine::Image* image = lamp ? lamp->getComponent<engine::Image>() : nullptr;
-        if (lamp && !image) engine::Log::error(Describe() + ": lamp " + lamp->path() + " has no Image");
-        m_CheckImageObj.emplace_back(lamp);
-        m_CheckImage.emplace_back(image);
-    }
-    FindProps();
+    m_InputAngoTBL.assign(Answer().size(), 0);
     ClearAngo();
 }
 
@@ -51,29 +41,21 @@ void ShikakeEntryLock::ClearAngo() {
 }
 
 void ShikakeEntryLock::RefreshLamps() {
-    for (size_t i = 0; i < m_CheckImageObj.size() && i < m_InputAngoTBL.size(); ++i) {
-        const bool lit = m_InputAngoTBL[i] != 0;
-        if (engine::Image* image = m_CheckImage[i].get())
-            image->setColor((lit ? m_GuideColorOn : m_GuideColorOff).toFloat());
-        if (engine::SceneObject* lamp = m_CheckImageObj[i].get())
-            lamp->transform().setLocalScale(glm::vec3(lit ? kLampOnScale : kLampOffScale));
-    }
+    for (size_t i = 0; i < m_InputAngoTBL.size(); ++i)
+        m_CheckImage.Show(i, m_InputAngoTBL[i] != 0, m_GuideColorOn, m_GuideColorOff);
 }
 
 bool ShikakeEntryLock::CheckAngo() const {
-    const std::vector<int>& kaito = Kaito();
-    if (!KaitoUsable() || m_InputAngoTBL.size() != kaito.size()) return false;
-    for (size_t i = 0; i < kaito.size(); ++i)
-        if (m_InputAngoTBL[i] == 0 || m_InputAngoTBL[i] != kaito[i]) return false;
-    return true;
+    return MatchesAnswer(m_InputAngoTBL, Answer(), AnswerReading::Whole, std::optional<int>(0));
 }
 
 void ShikakeEntryLock::CheckSettings(std::vector<std::string>& faults,
                                      const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
-    const std::vector<int>& kaito = Kaito();
-    if (kaito.empty()) faults.push_back(std::string(KaitoName()) + " is empty: the lock has no answer");
-    if (std::string f = AnswerRangeFault(KaitoName(), kaito, 1, CodeCount()); !f.empty()) faults.push_back(f);
+    const std::vector<int>& answer = Answer();
+    if (answer.empty()) faults.push_back(std::string(AnswerName()) + " is empty: the lock has no answer");
+    if (std::string f = AnswerRangeFault(AnswerName(), answer, 1, CodeCount()); !f.empty())
+        faults.push_back(f);
 }
 
 // ---------------------------------------------------------------- room push buttons
@@ -83,11 +65,18 @@ bool ValidHoko(Hoko h, HokoSet set) {
     return v >= 0 && v <= (set == HokoSet::Six ? int(Hoko::down) : int(Hoko::left));
 }
 
-void ShikakePushEntryLock::FindProps() {
+std::string HokoFault(Hoko h, HokoSet set) {
+    if (ValidHoko(h, set)) return "";
+    return "OsuHoko " + std::to_string(int(h)) + " is not a push direction (0 to " +
+           (set == HokoSet::Six ? "5)" : "3)");
+}
+
+void ShikakePushEntryLock::LookUp(PropFinder& find) {
+    ShikakeEntryLock::LookUp(find);
     m_ButtonObj.clear();
     const std::vector<std::string> paths = ButtonPaths();
     for (size_t i = 0; i < paths.size(); ++i)
-        m_ButtonObj.emplace_back(FindRoomObject(paths[i], ButtonPathSetting(int(i))));
+        m_ButtonObj.emplace_back(find.Room(paths[i], ButtonPathSetting(int(i))));
 }
 
 void ShikakePushEntryLock::PushProc(int index, int code) {
@@ -102,13 +91,6 @@ void ShikakePushEntryLock::PushProc(int index, int code) {
                }));
 }
 
-std::vector<ShikakeFrame::RoomPath> ShikakePushEntryLock::RoomPaths() const {
-    std::vector<RoomPath> out;
-    const std::vector<std::string> paths = ButtonPaths();
-    for (size_t i = 0; i < paths.size(); ++i) out.push_back({ButtonPathSetting(int(i)), paths[i]});
-    return out;
-}
-
 bool ShikakePushEntryLock::CheckAngo() const {
     return ButtonPathsUsable() && ShikakeEntryLock::CheckAngo();
 }
@@ -116,9 +98,7 @@ bool ShikakePushEntryLock::CheckAngo() const {
 void ShikakePushEntryLock::CheckSettings(std::vector<std::string>& faults,
                                          const ShikakeContentContext& ctx) const {
     ShikakeEntryLock::CheckSettings(faults, ctx);
-    if (!ValidHoko(OsuHoko, Directions()))
-        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to " +
-                         (Directions() == HokoSet::Six ? "5)" : "3)"));
+    if (std::string f = HokoFault(OsuHoko, Directions()); !f.empty()) faults.push_back(f);
 }
 
 }  // namespace kissa

@@ -25,8 +25,6 @@
 
 namespace kissa {
 
-class ShikakeFrame;
-
 class RoomInputMirrors : public engine::Service {
 public:
     // Poses the props from the array (`now`); `was` holds what they showed until then. It may
@@ -101,13 +99,6 @@ void PaintProp(engine::Renderer* r, const engine::Color32& c);
 
 // A value folded into 0 .. count-1 (negative values too); 0 when count is not positive.
 int WrapIndex(int value, int count);
-
-// A prop below the active object tagged `tag`, at `prefix` + `path`; null, logged with the
-// widget and the setting, when either is missing. An empty `path` names no prop (the prefix
-// alone would name the whole group of props).
-engine::SceneObject* FindTaggedProp(const ShikakeFrame& widget, const std::string& tag,
-                                    const std::string& prefix, const std::string& path,
-                                    const std::string& setting);
 
 // "m_Obj2Pass has 2 empty paths", or "" when every path is given.
 std::string EmptyPathsFault(const char* setting, const std::vector<std::string>& paths);

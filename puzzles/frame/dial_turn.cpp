@@ -1,4 +1,4 @@
-#include "puzzles/dial_turn.h"
+#include "puzzles/frame/dial_turn.h"
 
 #include <algorithm>
 #include <cmath>

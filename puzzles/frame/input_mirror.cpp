@@ -1,11 +1,10 @@
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/input_mirror.h"
 
 #include <algorithm>
 
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_manager.h"
-#include "puzzles/shikake_frame.h"
 
 namespace kissa {
 
@@ -131,25 +130,6 @@ int WrapIndex(int value, int count) {
     if (count <= 0) return 0;
     const int m = value % count;
     return m < 0 ? m + count : m;
-}
-
-engine::SceneObject* FindTaggedProp(const ShikakeFrame& widget, const std::string& tag,
-                                    const std::string& prefix, const std::string& path,
-                                    const std::string& setting) {
-    if (path.empty()) {
-        engine::Log::error(widget.Describe() + ": " + setting + " is empty");
-        return nullptr;
-    }
-    engine::SceneObject* holder = tag.empty() ? nullptr : engine::world().findWithTag(tag);
-    if (!holder) {
-        engine::Log::error(widget.Describe() + ": no active object tagged \"" + tag + "\" for " + setting);
-        return nullptr;
-    }
-    engine::SceneObject* obj = holder->find(prefix + path);
-    if (!obj)
-        engine::Log::error(widget.Describe() + ": " + setting + " \"" + prefix + path +
-                           "\" names no object below " + holder->path());
-    return obj;
 }
 
 std::string EmptyPathsFault(const char* setting, const std::vector<std::string>& paths) {

@@ -14,8 +14,8 @@
 #include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
-#include "puzzles/shikake_frame.h"
-#include "puzzles/shikake_motion.h"
+#include "puzzles/frame/shikake_frame.h"
+#include "puzzles/frame/shikake_motion.h"
 
 namespace kissa {
 
@@ -37,32 +37,29 @@ public:
     void ClearAngo();
     const std::vector<int>& InputAngo() const { return m_InputAngoTBL; }
 
-    static constexpr float kLampOnScale = 1.0f;
-    static constexpr float kLampOffScale = 0.6f;
+    static constexpr float kLampOnScale = LampRow::kOnScale;
+    static constexpr float kLampOffScale = LampRow::kOffScale;
 
 protected:
     ShikakeEntryLock() = default;
 
     // The answer and its setting's name ("m_Kaito", "m_Ango").
-    virtual const std::vector<int>& Kaito() const = 0;
-    virtual const char* KaitoName() const = 0;
+    virtual const std::vector<int>& Answer() const = 0;
+    virtual const char* AnswerName() const = 0;
     // Answer values run from 1 to this.
     virtual int CodeCount() const = 0;
-    // Room props, after the entry and the lamps are made.
-    virtual void FindProps() {}
 
+    // The lamps, one per answer entry.
+    void LookUp(PropFinder& find) override;
     void InitShikake() override;
-    // Slot by slot over the answer's length; an unusable answer never matches.
+    // Slot by slot over the answer's length; an empty slot or an unusable answer never matches.
     bool CheckAngo() const override;
     void WrongAnswerProc() override { ClearAngo(); }
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;
-    // Not empty: an empty answer would open on any OK.
-    bool KaitoUsable() const { return !Kaito().empty(); }
     void RefreshLamps();
 
     std::vector<int> m_InputAngoTBL;
-    std::vector<engine::ObjectHandle> m_CheckImageObj;
-    std::vector<engine::Handle<engine::Image>> m_CheckImage;
+    LampRow m_CheckImage;
 };
 
 class ShikakePushEntryLock : public ShikakeEntryLock {
@@ -84,17 +81,17 @@ protected:
     // Pushes room button `index` and records `code` once it is back.
     void PushProc(int index, int code);
 
-    // The button paths below the room, in button order, and how many the widget has.
+    // The button paths below the room, in button order, and the setting of each.
     virtual std::vector<std::string> ButtonPaths() const = 0;
     virtual std::string ButtonPathSetting(int index) const = 0;
     virtual HokoSet Directions() const { return HokoSet::Six; }
     // False when the path settings do not give one path per button.
     virtual bool ButtonPathsUsable() const { return true; }
 
-    void FindProps() override;
+    // The lamps, then the room's buttons.
+    void LookUp(PropFinder& find) override;
     bool CheckAngo() const override;
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;
-    std::vector<RoomPath> RoomPaths() const override;
 
     bool m_OnButton = false;
     std::vector<engine::ObjectHandle> m_ButtonObj;
@@ -102,5 +99,7 @@ protected:
 
 // Whether a push direction value is one the class knows.
 bool ValidHoko(Hoko h, HokoSet set);
+// "OsuHoko 4 is not a push direction (0 to 3)", or "" for a known direction.
+std::string HokoFault(Hoko h, HokoSet set);
 
 }  // namespace kissa

@@ -1,4 +1,4 @@
-#include "puzzles/shikake_button.h"
+#include "puzzles/frame/shikake_button.h"
 
 #include "engine/scene/object.h"
 

@@ -1,4 +1,4 @@
-#include "puzzles/shikake_motion.h"
+#include "puzzles/frame/shikake_motion.h"
 
 #include <algorithm>
 
