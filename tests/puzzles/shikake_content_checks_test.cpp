@@ -66,6 +66,30 @@ TEST(ShikakeContentChecks, RoomPropsMustBeInTheRoom) {
         }));
 }
 
+// Each lock asks for its objects as it does in the game; each object the content does not make is
+// one error: a lamp, a wheel's text, a tag, an object below a tagged object, a send target's tag,
+// a room prop. The safe dial at the end finds all of its own.
+TEST(ShikakeContentChecks, EveryObjectALockNamesMustBeMadeByTheContent) {
+    const std::string dir = KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/lookups";
+    engine::Report report;
+    EXPECT_EQ(engine::validateContent(dir, report), 1);
+    const std::string at = dir + "/Locks/Lookups.json: /children/";
+    EXPECT_EQ(
+        report.errors(),
+        (std::vector<std::string>{
+            at + "0/components/0: UnitShikakeButtonOshi3: no child \"GuideObj/checkImage2\"",
+            at + "1/components/0: UnitShikakeSuji3: no child \"GrpTextObj/Text3\"",
+            at + "2/components/0: UnitShikakeTakasa4: m_Tag \"NoSuchController\" is the tag of no object of "
+                 "the content",
+            at + "3/components/0: UnitShikakeTakasa4: m_Button4Pass \"panel/btn9\" names no object below the "
+                 "object tagged \"Cafe2FController\"",
+            at + "4/components/0: UnitShikakeButtonOshi5: m_SendTag \"NoSuchBox\" is the tag of no object of "
+                 "the content",
+            at + "5/components/0: UnitShikakeDial3: m_Dial3Pass \"Shop/box/b7\" names no object of the room",
+        }));
+    EXPECT_TRUE(report.warnings().empty());
+}
+
 TEST(ShikakeContentChecks, ComponentsThatAreNoWidgetsAreLeftAlone) {
     const ShikakeContentContext ctx;
     EXPECT_TRUE(ShikakeComponentFaults(engine::Json::parse(R"({"type": "Image"})"), ctx).empty());

@@ -97,4 +97,21 @@ protected:
     static constexpr engine::Color32 kOff{80, 80, 80, 255};
 };
 
+// The built-in room and screens of content/, with the managers standing in: for the story's
+// locks, woken as their screens wake them and tapped through hit-testing.
+class StoryRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The screen as PanelWall makes it, up to its camera's arrival.
+    engine::SceneObject* Visit(int screenNo);
+    // Taps the object at `path` below the screen; whether the tap reached it.
+    bool Tap(engine::SceneObject* screen, const std::string& path);
+
+    engine::World w;
+    engine::MemoryStore store;
+    engine::SceneObject* room = nullptr;
+    engine::SceneObject* wall = nullptr;
+};
+
 }  // namespace kissa::test

@@ -23,48 +23,9 @@ namespace {
 using AC = ApplicationController;
 using engine::SceneObject;
 
-class Widgets3StoryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AC::resetState();
-        engine::setStore(&store);
-        notes().clear();
-        for (const char* tag : {"UIController", "AudioMixerController", "PanelWall", "ItemController"}) {
-            SceneObject* o = w.createObject(std::string(tag) + "Obj");
-            o->setTag(tag);
-            o->addComponent<PuzzleRecorder>();
-        }
-        SceneObject* cam = w.createObject("Main Camera");
-        cam->setTag("MainCamera");
-        cam->addComponent<engine::Camera>();
-        room = engine::resources().instantiate("Room/Room");
-        ASSERT_NE(room, nullptr);
-        wall = w.createObject("PanelWallCanvas");
-        wall->addComponent<engine::Canvas>();
-    }
-    void TearDown() override {
-        engine::setStore(nullptr);
-        AC::resetState();
-    }
-    SceneObject* Visit(int screenNo) {
-        AC::nowScreenNo = screenNo;
-        SceneObject* s = engine::resources().instantiate("Screen/Screen" + std::to_string(screenNo), wall);
-        EXPECT_NE(s, nullptr);
-        return s;
-    }
-    bool Tap(SceneObject* screen, const std::string& path) {
-        SceneObject* target = screen->find(path);
-        EXPECT_NE(target, nullptr) << path;
-        return target && w.service<engine::UiInput>().tapObject(target) == target;
-    }
+using WheelStoryLocksTest = StoryRoomTest;
 
-    engine::World w;
-    engine::MemoryStore store;
-    SceneObject* room = nullptr;
-    SceneObject* wall = nullptr;
-};
-
-TEST_F(Widgets3StoryTest, TheLocksOpenWithTheirCluesAnswers) {
+TEST_F(WheelStoryLocksTest, TheLocksOpenWithTheirCluesAnswers) {
     struct Case {
         int screen;
         int hintEvent;  // -1: no gate
@@ -124,7 +85,7 @@ TEST_F(Widgets3StoryTest, TheLocksOpenWithTheirCluesAnswers) {
     EXPECT_EQ(knobs, " 0.000 0.024 0.048 0.036 0.012");
 }
 
-TEST_F(Widgets3StoryTest, TheWindowsAndThePinShowWhatWasLeftOnTheNextVisit) {
+TEST_F(WheelStoryLocksTest, TheWindowsAndThePinShowWhatWasLeftOnTheNextVisit) {
     kissa_test::SetIn("shikakeZukei4Pass", {1, 3, 0, 2});
     kissa_test::SetIn("shikakeSuji4Pass", {3, 8, 0, 0});
     SceneObject* lid = Visit(130);
