@@ -3,8 +3,13 @@
 // lock held); the input is the dials' table positions in the kind's shared array, advanced
 // at the tap. OK compares the first N positions with the answer (N dials).
 // The kinds (DialRow, declared below) differ in dials, where they hang, the answer setting, the
-// hint gate, the "ango = " log line and the angle table (the clock's twelve of 30 degrees). The
-// room's own dial locks turn their dials through the same frame (ShikakeDialLock).
+// hint gate, the "ango = " log line and the angle table (the clock's twelve of 30 degrees).
+//
+// The room's own locks that turn objects a step per tap derive from the same frame,
+// ShikakeDialLock: the shop's dice (kDice dice on the array kDiceInput, four quarter turns in
+// m_KaitenKakudo) and the clock dials (four dials on "shikakeDial4Pass", the array
+// UnitShikakeDial4 turns too). They give the frame their count, path setting and where the dials
+// hang (m_Tag, set or bound), their Input() from LockInputs::Declare and their own CheckAngo.
 // A wrong OK only plays the lock sound: the dials stay. The dials keep their rotation between
 // visits, in step with the array; after a room rebuild resets the array they are turned back
 // to its positions (RoomInputMirrors).
