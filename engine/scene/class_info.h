@@ -293,7 +293,8 @@ public:                                                                         
 private:
 
 // A class template whose every instance is a component class of its own: the instance gives
-// its class name (nameExpr), and registers where it is declared (KISSA_REGISTER_INSTANCE).
+// its class name (nameExpr). An instance registers when its staticClass() first runs: call it
+// where the instance is declared.
 #define KISSA_TEMPLATE_COMPONENT(Class, Base, nameExpr)                                        \
 public:                                                                                        \
     using Super = Base;                                                                        \
@@ -304,9 +305,6 @@ public:                                                                         
     const ::engine::ClassInfo& classInfo() const override { return staticClass(); }            \
                                                                                                \
 private:
-
-#define KISSA_REGISTER_INSTANCE(Class) \
-    [[maybe_unused]] inline const bool kissa_registered_##Class = (Class::staticClass(), true);
 
 #define KISSA_REGISTER(Class)                                                          \
     const ::engine::ClassInfo& Class::staticClass() {                                  \
