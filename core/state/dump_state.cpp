@@ -5,7 +5,7 @@
 #include "core/state/application_controller.h"
 #include "core/state/lock_inputs.h"
 #include "engine/platform/dump_sections.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 
 namespace kissa {
 namespace {

@@ -7,7 +7,7 @@
 //   1. Input     queued pointer events are hit-tested and delivered
 //   2. Start     pending start hooks (objects created since the last frame)
 //   3. Update    update hooks of active, enabled components, in hierarchy order
-//                then the main-thread executor runs its queue (engine/platform/executor.h)
+//                then the main-thread executor runs its queue (engine/threads/executor.h)
 //   4. Routines  routines whose wait is over (seconds, next frame, until)
 //   5. Tweens    running tweens advance, in creation order
 //   6. Late      services' late work (layout, canvas scaling)

@@ -10,7 +10,7 @@
 #include "core/state/application_controller.h"
 #include "core/state/boot_loading.h"
 #include "engine/platform/language.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"

@@ -6,7 +6,7 @@
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
 #include "engine/platform/language.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/store/memory_store.h"
 #include "puzzles/narabikae.h"

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 #include "engine/platform/files/png.h"
 #include "engine/platform/dump_sections.h"
 #include "engine/platform/log.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/localization/term_table.h"
+#include "engine/ui/term_table.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
 

@@ -1,7 +1,7 @@
-#include "engine/platform/localization/term_checks.h"
+#include "engine/ui/term_checks.h"
 
 #include "engine/scene/class_info.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/resources/validator.h"
 #include "engine/ui/text.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"

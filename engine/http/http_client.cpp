@@ -1,11 +1,11 @@
-#include "engine/platform/http/http_client.h"
+#include "engine/http/http_client.h"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
 
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 #include "engine/platform/files/png.h"
 #include "engine/platform/log.h"
 #include "engine/platform/url.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/platform/localization/term_table.h"
+#include "engine/ui/term_table.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/dump_sections.h"
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 
 namespace engine {
 namespace {

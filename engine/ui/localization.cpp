@@ -1,4 +1,4 @@
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 
 #include <algorithm>
 

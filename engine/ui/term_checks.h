@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/localization/term_table.h"
+#include "engine/ui/term_table.h"
 
 namespace engine {
 
