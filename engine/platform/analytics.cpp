@@ -80,6 +80,7 @@ std::vector<AnalyticsEvent> analyticsEventsFrom(size_t from) {
 
 void clearAnalyticsEvents() {
     reporter().events.clear();
+    reporter().writeFailureLogged = false;
 }
 
 void setAnalyticsLogCap(size_t bytes) {

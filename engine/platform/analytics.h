@@ -7,8 +7,8 @@
 //       {"time":"2025-01-31T12:00:00Z","event":"hint_watch","hint_no":12}
 // The file is capped: when a line would take it past the cap, it moves to "analytics.jsonl.1"
 // (replacing the older one) and a new file starts, so the two together never pass twice the cap.
-// Reporting never fails the caller: a write that fails is logged once per run and the event
-// stays in memory. Everything here runs on the main thread.
+// Reporting never fails the caller: a write that fails is logged once (until the next clear) and
+// the event stays in memory. Everything here runs on the main thread.
 #include <cstddef>
 #include <string>
 #include <string_view>
