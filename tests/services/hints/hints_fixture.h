@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the walkthrough tests: the small scene of tests/fixtures/hints (a camera, recording
-// stand-ins for the UI hub, the item bar and the sound manager, a room with the objects the
+// stand-ins (NavRecorder, heard()) for the UI hub, the item bar and the sound manager, a room with the objects the
 // walkthroughs act on, a canvas for the boards), boards opened as the UI hub opens them, and a
 // dump of the room's state to compare before and after a walkthrough.
 #include <gtest/gtest.h>
@@ -28,52 +28,9 @@
 #include "services/hints/hint_choice.h"
 #include "services/hints/page_walker.h"
 #include "services/hints/room_demo.h"
+#include "tests/core/nav_fixture.h"
 
 namespace kissa::testing {
-
-inline std::vector<std::string>& hintsHeard() {
-    static std::vector<std::string> log;
-    return log;
-}
-
-inline bool hintsHeardOf(const std::string& what) {
-    for (const auto& h : hintsHeard())
-        if (h == what) return true;
-    return false;
-}
-
-#define KISSA_HINTS_RECORDED(X)                                                                                  \
-    X(DispHintUI) X(UnDispHintUI) X(SetActiveItemSlot) X(PlaySystemButtonTapSound) X(DispAnswerBoard)            \
-        X(DispWatchAdsAnswerBoard) X(HintStarted) X(HintEnded) X(AnswerEnded) X(PageTwoShown)
-
-// Stand-in for the UI hub, the item bar and the sound manager: records "Tag:Message(arg)".
-class HintsRecorder : public engine::Component {
-    KISSA_COMPONENT(HintsRecorder, engine::Component)
-public:
-    static void bind(engine::Binder<HintsRecorder>& b) {
-#define KISSA_HINTS_BIND(N) b.message(#N, &HintsRecorder::N);
-        KISSA_HINTS_RECORDED(KISSA_HINTS_BIND)
-#undef KISSA_HINTS_BIND
-    }
-#define KISSA_HINTS_HANDLER(N)     \
-    void N(const engine::Arg& a) { \
-        record(#N, a);             \
-    }
-    KISSA_HINTS_RECORDED(KISSA_HINTS_HANDLER)
-#undef KISSA_HINTS_HANDLER
-
-private:
-    void record(const char* msg, const engine::Arg& a) {
-        std::string s = gameObject()->tag() + ":" + msg;
-        if (!a.isNone()) s += "(" + a.describe() + ")";
-        hintsHeard().push_back(s);
-    }
-};
-
-inline const engine::ClassInfo& HintsRecorder::staticClass() {
-    static const engine::ClassInfo& ci = engine::defineClass<HintsRecorder, engine::Component>("HintsRecorder");
-    return ci;
-}
 
 // One object's state, a line: path, active flag, local pose, the colour it shows.
 inline void dumpObject(const engine::SceneObject* o, std::ostringstream& out) {
@@ -116,12 +73,11 @@ inline std::string roomChanges(const std::string& before, const std::string& aft
 class HintsWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        HintsRecorder::staticClass();
+        NavRecorder::staticClass();
         ApplicationController::resetState();
         engine::setStore(&store);
         engine::Log::clear();
         engine::clearAnalyticsEvents();
-        hintsHeard().clear();
         dataDir = std::filesystem::temp_directory_path() / ("kissa-hints-" + std::to_string(::getpid()));
         engine::setDataFolder(dataDir);
         savedScreen = engine::screenSize();
@@ -130,6 +86,7 @@ protected:
         engine::resources().setRoot(KISSA_SOURCE_DIR "/tests/fixtures/hints");
         ASSERT_TRUE(engine::resources().loadScene("hints")) << logText();
         world.frames(1);
+        heard().clear();
     }
     void TearDown() override {
         engine::setStore(nullptr);

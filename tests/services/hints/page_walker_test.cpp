@@ -147,29 +147,29 @@ TEST_F(PageWalkerTest, DrawersAndDoorsGoBackToTheRoomsStateWhicheverPageWasLast)
 TEST_F(PageWalkerTest, MessagesAtTheStartOnAPageAndWhenTheRoomIsPutBack) {
     PageWalker* w = walker(openHint(1));
     ASSERT_NE(w, nullptr) << logText();
-    EXPECT_TRUE(hintsHeardOf("UIController:HintStarted"));
-    EXPECT_FALSE(hintsHeardOf("UIController:PageTwoShown"));
+    EXPECT_TRUE(wasHeard("UIController:HintStarted"));
+    EXPECT_FALSE(wasHeard("UIController:PageTwoShown"));
     EXPECT_FALSE(shown(w, "HintItemBG"));
     tapOn(w, "HintRightButton");
-    EXPECT_TRUE(hintsHeardOf("UIController:PageTwoShown"));
+    EXPECT_TRUE(wasHeard("UIController:PageTwoShown"));
     EXPECT_TRUE(shown(w, "HintItemBG")) << "page 2 shows the backdrop";
     tapOn(w, "HintRightButton");
     EXPECT_FALSE(shown(w, "HintItemBG")) << "page 3 hides it again";
-    hintsHeard().clear();
+    heard().clear();
     tapOn(w, "HintCloseButton");
     const std::vector<std::string> want{"AudioMixerController:PlaySystemButtonTapSound", "UIController:HintEnded",
                                         "UIController:UnDispHintUI", "ItemController:SetActiveItemSlot(true)"};
-    EXPECT_EQ(hintsHeard(), want) << "the hint's board asks for the room back before it uncovers the game";
+    EXPECT_EQ(heardWhat(), want) << "the hint's board asks for the room back before it uncovers the game";
 }
 
 TEST_F(PageWalkerTest, AnAnswerPutsTheRoomBackBeforeItHandsBack) {
     PageWalker* w = walker(openAnswer(1));
     ASSERT_NE(w, nullptr) << logText();
-    hintsHeard().clear();
+    heard().clear();
     tapOn(w, "HintCloseButton");
     const std::vector<std::string> want{"AudioMixerController:PlaySystemButtonTapSound", "UIController:AnswerEnded",
                                         "UIController:UnDispHintUI", "ItemController:SetActiveItemSlot(true)"};
-    EXPECT_EQ(hintsHeard(), want);
+    EXPECT_EQ(heardWhat(), want);
     EXPECT_FALSE(room("Shop/shop_drawer")->getComponent<HikidashiController>()->isOpen());
 }
 
@@ -210,12 +210,12 @@ TEST_F(PageWalkerTest, TheAnswerButtonOpensTheAnswerThroughItsGateUnlessAdvertsA
         AC::noAds = c.noAds;
         AC::onDebugMode = c.debugMode;
         engine::setDebugBuild(c.debugBuild);
-        hintsHeard().clear();
+        heard().clear();
         engine::SceneObject* board = openHint(2);
         PageWalker* w = walker(board);
         ASSERT_NE(w, nullptr) << logText();
         tapOn(w, "HintAnswerButton");
-        EXPECT_TRUE(hintsHeardOf(c.heard));
+        EXPECT_TRUE(wasHeard(c.heard));
         world.sendMessage(board, "CloseProc");
         world.frames(1);
     }
