@@ -1,5 +1,6 @@
 // The inventory in the headless runner's dump: the bar's cells in bar order (item shown,
-// selection frame) and the item of the open zoom board.
+// selection frame), the bar's scroll position and arrows, and the item of the open zoom board.
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/inventory/item_cell.h"
@@ -8,6 +9,7 @@
 #include "engine/backends/headless/script.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/scroll_view.h"
 
 namespace kissa {
 
@@ -28,6 +30,25 @@ nlohmann::json itemCells() {
     return out;
 }
 
+bool shown(const engine::ObjectHandle& h) {
+    const engine::SceneObject* o = h.get();
+    return o && o->activeInHierarchy();
+}
+
+nlohmann::json itemBar() {
+    ItemController* ic = engine::World::exists() ? ItemController::Find() : nullptr;
+    if (!ic) return nullptr;
+    nlohmann::json out = {
+        {"arrows", shown(ic->m_ArrowObj)}, {"left", shown(ic->LObj)}, {"right", shown(ic->RObj)}};
+    const engine::SceneObject* sv = ic->m_ItemScrollViewRT.get();
+    const auto* scroll = sv ? sv->getComponent<engine::ScrollView>() : nullptr;
+    // Rounded so that dumps compare without float noise.
+    out["scroll"] =
+        scroll ? nlohmann::json(std::round(double(scroll->horizontalNormalizedPosition()) * 1000.0) / 1000.0)
+               : nlohmann::json(nullptr);
+    return out;
+}
+
 nlohmann::json zoomBoard() {
     if (!engine::World::exists()) return nullptr;
     for (engine::SceneObject* b : engine::world().findAllWithTag("ZoomItemBoard")) {
@@ -40,6 +61,7 @@ nlohmann::json zoomBoard() {
 
 [[maybe_unused]] const bool kRegistered = [] {
     engine::DumpFields::add("itemCells", itemCells);
+    engine::DumpFields::add("itemBar", itemBar);
     engine::DumpFields::add("zoomItem", zoomBoard);
     return true;
 }();

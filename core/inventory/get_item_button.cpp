@@ -1,5 +1,6 @@
 #include "core/inventory/get_item_button.h"
 
+#include "core/inventory/item_controller.h"
 #include "core/inventory/item_support.h"
 #include "core/navigation/game_flags.h"
 #include "core/state/application_controller.h"
@@ -57,6 +58,8 @@ void GetItemButton::OnGetItemButton() {
     if (m_OnUseItem && !IsItemSelected(m_UseItemNo)) return;
     if (m_OnEndEvent && !IsEventSet(m_EndEventNo)) return;
     if (m_OnNotGetEvent && IsEventSet(m_NotGetEventNo)) return;
+    // A full bar leaves everything as it was: the area, its event and the room object.
+    if (!ItemController::RoomForPickUp(m_ItemNo, "GetItemButton on " + gameObject()->path())) return;
 
     if (m_OnEvent) AC::SaveEventInfoProc(m_EventNo);
     SendToTagRequired("ItemController", "GetItem", engine::Arg(m_ItemNo));

@@ -53,6 +53,20 @@ void saveWholeBar() {
 
 }  // namespace
 
+bool ItemController::RoomForPickUp(int itemNo, std::string_view who) {
+    int holder = itemNo;
+    if (isCoin(itemNo)) {
+        const int purse = AC::itemInfo[size_t(Item::COIN_KANRI)];
+        // Only a purse not yet (or no longer) held takes a slot; any other keeps what it has.
+        if (purse != Info::NO_ITEM && purse != Info::DELETE_ITEM) return true;
+        holder = Item::COIN_KANRI;
+    }
+    if (slotOf(holder) >= 0 || slotOf(AC::EMPTY_SLOT) >= 0) return true;
+    engine::Log::warning(std::string(who) + ": the item bar is full; item " + std::to_string(itemNo) +
+                         " stays where it is");
+    return false;
+}
+
 ItemController* ItemController::Find() {
     engine::SceneObject* o = engine::world().findWithTag("ItemController");
     return o ? o->getComponent<ItemController>() : nullptr;
@@ -214,6 +228,7 @@ void ItemController::PlayGetItemSound() {
 
 void ItemController::GetItem(int itemNo) {
     if (!ValidItemNo(itemNo, "ItemController \"GetItem\"")) return;
+    if (!RoomForPickUp(itemNo, "ItemController \"GetItem\"")) return;
     if (isCoin(itemNo)) {
         CoinGetItem(itemNo);
         return;
@@ -227,6 +242,7 @@ void ItemController::GetItem(int itemNo) {
 
 void ItemController::GetAgainItem(int itemNo) {
     if (!ValidItemNo(itemNo, "ItemController \"GetAgainItem\"")) return;
+    if (!RoomForPickUp(itemNo, "ItemController \"GetAgainItem\"")) return;
     AC::itemInfo[size_t(itemNo)] = Info::GET_ITEM;
     AC::SaveItemInfoProc();
     SetItemSlot(itemNo);

@@ -72,9 +72,9 @@ public:
     // Rebuilds the bar from the slot table (nothing is saved).
     void InitItemProc();
     // A pick-up: the room's object goes, the item is held and gets a slot, its board opens.
-    // Coins go into the purse instead.
+    // Coins go into the purse instead. Refused (logged) while the bar has no room for it.
     void GetItem(int itemNo);
-    // The state, slot and arrows of a pick-up only.
+    // The state, slot and arrows of a pick-up only; refused like "GetItem".
     void GetAgainItem(int itemNo);
     // The item leaves the bar: used up, or put down (PUT_ITEM, PUT_ITEM2).
     void DeleteItem(int itemNo);
@@ -99,6 +99,10 @@ public:
     static void SendToItemCells(std::string_view msg, const engine::Arg& arg = {});
     // The active inventory, or null.
     static ItemController* Find();
+    // Whether the bar can take the pick-up of itemNo: a free slot, or none needed (the item
+    // is in the bar already; a coin while the purse is). A pick-up without a slot would be
+    // held but never shown, so it could never be used. A refusal is logged for `who`.
+    static bool RoomForPickUp(int itemNo, std::string_view who);
 
     // The arrows' threshold and the scroll view's width for the current aspect class.
     struct BarLayout {

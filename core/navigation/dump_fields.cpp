@@ -1,8 +1,9 @@
-// The game's navigation state in the headless runner's dump.
+// The game's navigation state in the headless runner's dump, and the room's pick-up objects.
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/navigation/panel_wall.h"
+#include "core/navigation/room_controller.h"
 #include "core/state/application_controller.h"
 #include "engine/backends/headless/script.h"
 #include "engine/render/camera.h"
@@ -41,12 +42,26 @@ nlohmann::json camera() {
             {"fov", std::round(double(cam->fieldOfView()) * 1000.0) / 1000.0}};
 }
 
+// Every item with a pick-up object, and whether that object is shown.
+nlohmann::json pickUpObjects() {
+    nlohmann::json out = nlohmann::json::array();
+    engine::SceneObject* o =
+        engine::World::exists() ? engine::world().findWithTag("RoomController") : nullptr;
+    auto* room = o ? o->getComponent<RoomController>() : nullptr;
+    if (!room) return out;
+    for (size_t k = 0; k < room->m_GetItemObj.size(); ++k)
+        if (engine::SceneObject* pick = room->GetItemObj(int(k)))
+            out.push_back({{"item", k}, {"shown", pick->activeInHierarchy()}});
+    return out;
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     engine::DumpFields::add("screen", [] { return nlohmann::json(AC::nowScreenNo); });
     engine::DumpFields::add("beforeScreen", [] { return nlohmann::json(AC::beforeScreenNo); });
     engine::DumpFields::add("moveLock", [] { return nlohmann::json(AC::onMoveLock); });
     engine::DumpFields::add("screenObjects", screenInstances);
     engine::DumpFields::add("camera", camera);
+    engine::DumpFields::add("pickUpObjects", pickUpObjects);
     return true;
 }();
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/navigation/game_flags.h"
+#include "core/navigation/screen_controller.h"
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
 #include "engine/platform/log.h"
@@ -78,7 +79,12 @@ void PanelWall::ScreenButtonProc(int screenNo) {
     // Check the template before anything changes: a missing screen must not leave the
     // game blank and locked.
     auto proto = screenTemplate(screenNo);
-    if (!proto) return;
+    if (!proto) {
+        // Whoever asked may have locked the moves and hidden the arrows for the move.
+        if (engine::SceneObject* here = CurrentScreen())
+            if (auto* sc = here->getComponent<ScreenController>()) sc->RestoreAfterRefusedMove();
+        return;
+    }
     engine::SceneObject* canvas = m_PanelWallCanvasParent.get();
     AC::beforeScreenNo = AC::nowScreenNo;
     AC::nowScreenNo = screenNo;

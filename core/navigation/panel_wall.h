@@ -74,7 +74,8 @@ public:
     void OnRightButton();
     void OnBackButton();
 
-    // The screen change. A number without a screen template changes nothing (logged).
+    // The screen change. A number without a screen template is refused (logged): the player
+    // stays, and the current screen gives back its arrows and move lock.
     void ScreenButtonProc(int screenNo);
     void ClearBackScreenTable() { backScreenTable.clear(); }
 

@@ -37,6 +37,11 @@ engine::SceneObject* RoomController::entry(const engine::ObjectRef& ref) const {
     return o == gameObject() ? nullptr : o;
 }
 
+engine::SceneObject* RoomController::GetItemObj(int itemNo) const {
+    if (itemNo < 0 || size_t(itemNo) >= m_GetItemObj.size()) return nullptr;
+    return entry(m_GetItemObj[size_t(itemNo)]);
+}
+
 void RoomController::awake() {
     // Only there while the scene is authored.
     if (engine::SceneObject* bake = gameObject()->findChild("BakeNoTokiDakeActiveObj"))
@@ -109,7 +114,7 @@ void RoomController::UnDispGetItemObj(int itemNo) {
                            ", which has no entry in m_GetItemObj");
         return;
     }
-    if (engine::SceneObject* o = entry(m_GetItemObj[size_t(itemNo)])) o->setActive(false);
+    if (engine::SceneObject* o = GetItemObj(itemNo)) o->setActive(false);
 }
 
 void RoomController::showSetItems(int eventNo, bool on) {

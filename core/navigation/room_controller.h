@@ -75,6 +75,10 @@ public:
     void SetCharacter() {}
     void SetHirakiObject() {}
 
+    // The pick-up object of an item, or null: an empty entry, one naming the room root, or an
+    // item beyond the list.
+    engine::SceneObject* GetItemObj(int itemNo) const;
+
 protected:
     void awake() override;
 

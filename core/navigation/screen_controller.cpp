@@ -123,16 +123,18 @@ void ScreenController::MoveEndKyotsuProc() {
         else
             sendTo("PanelWall", "OnScreenButton", engine::Arg(m_OnMoveEndChangeScreenNo));
     }
-    if (m_LeftScreenNo != 0 || m_RightScreenNo != 0 || m_BackScreenNo != 0 || m_OnUnLockMoveScreen)
-        AC::onMoveLock = false;
+    if (UnlocksMoves()) AC::onMoveLock = false;
+    // A switch to a screen without template is refused: this screen then arrives as if no
+    // rule held.
     if (m_OnSwitchScreen && CheckSwitchScreenEvent()) {
         sendTo("PanelWall", "OnScreenButton", engine::Arg(m_OnSwitchScreenNo));
-        return;
+        if (leaving()) return;
     }
     if (m_OnSwitchScreenBeforeEvent && CheckSwitchScreenBeforeEvent()) {
         sendTo("PanelWall", "OnScreenButton", engine::Arg(m_OnSwitchBeforeEventScreenNo));
-        return;
+        if (leaving()) return;
     }
+    m_Arrived = true;
     sendTo("PanelWall", "DispMoveButton");
     if (m_OnMoveEndSendMessageObj) {
         if (m_OnMoveEndSendDelay != 0.f)
@@ -143,6 +145,19 @@ void ScreenController::MoveEndKyotsuProc() {
     if (m_OnMoveEndSendMessageObj2) sendTo(m_OnMoveEndSendTag2, m_OnMoveEndSendMessage2);
     if (m_OnMoveEndSendMessageObj3) sendTo(m_OnMoveEndSendTag3, m_OnMoveEndSendMessage3);
     MoveEndProc();
+}
+
+bool ScreenController::UnlocksMoves() const {
+    return m_LeftScreenNo != 0 || m_RightScreenNo != 0 || m_BackScreenNo != 0 || m_OnUnLockMoveScreen;
+}
+
+void ScreenController::RestoreAfterRefusedMove() {
+    // Hidden under a board, the screen shows nothing until the board gives it back.
+    if (!m_Arrived || leaving() || !gameObject()->activeInHierarchy()) return;
+    // A tap area may have started the cut-scene mode for the move; a cut-scene screen keeps it.
+    if (!m_OnCinema) sendTo("UIController", "DispMenu");
+    AC::onMoveLock = !UnlocksMoves();
+    sendTo("PanelWall", "DispMoveButton");
 }
 
 void ScreenController::MoveEndProc() {

@@ -70,6 +70,7 @@ public:
     // Run-time.
     engine::Sequence m_MySequence;  // the camera tween
     bool m_OnMove = false;          // the camera tween is running
+    bool m_Arrived = false;         // the arrows have been shown
     ScreenCameraInfo m_CameraInfo;  // this screen's camera row
     engine::ObjectHandle m_MainCameraObj;
 
@@ -134,6 +135,12 @@ public:
     bool CheckSwitchScreenBeforeEvent() const;
     // Puts the camera at the view at once.
     void NoMoveCameraProc(const ScreenCameraInfo& info);
+    // The arrival gives the moves back: an arrow to follow or the unlock setting.
+    bool UnlocksMoves() const;
+    // A move away from this screen was refused (no template): after its arrival the screen
+    // takes back its own state, so the player is not left locked with the arrows hidden by
+    // the lock or tap area that asked for the move. Before its arrival nothing is needed.
+    void RestoreAfterRefusedMove();
 
 protected:
     void awake() override;

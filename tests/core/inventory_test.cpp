@@ -232,7 +232,7 @@ TEST_F(InventoryTest, PickUpCompactsTheBarAndTakesTheFirstFreeSlot) {
         std::vector<int> before;
         int pick;
         std::vector<int> wantBar;
-        bool wantKeys;  // all 20 bar keys written
+        bool wantTaken;  // held, all 20 bar keys written, board opened, room object hidden
     };
     std::vector<int> full;
     for (int i = 0; i < 20; ++i) full.push_back(i == 6 ? 26 : i);  // twenty items, none of them 6
@@ -240,7 +240,8 @@ TEST_F(InventoryTest, PickUpCompactsTheBarAndTakesTheFirstFreeSlot) {
         {"gaps close up in order", slots({4, E, 9, E}), 12, slots({4, 9, 12}), true},
         {"empty bar", slots({}), 3, slots({3}), true},
         {"a gap at the front", slots({E, E, 5}), 1, slots({5, 1}), true},
-        {"a full bar gives no slot", full, 6, full, false},
+        // Held without a slot the item could never be used: it stays in the room.
+        {"a full bar refuses the pick-up", full, 6, full, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,18 +251,21 @@ TEST_F(InventoryTest, PickUpCompactsTheBarAndTakesTheFirstFreeSlot) {
             if (i != E) held.push_back(i);
         hold(c.before);
         const size_t cellsBefore = cells().size();
+        heard().clear();
+        engine::Log::clear();
 
         items()->GetItem(c.pick);
         EXPECT_EQ(bar(), c.wantBar);
-        EXPECT_EQ(AC::itemInfo[size_t(c.pick)], Info::GET_ITEM);
-        EXPECT_EQ(store.getString("ItemInfo")[size_t(c.pick)], '1');
-        EXPECT_EQ(barKeysWritten(), c.wantKeys ? allBarKeys() : std::vector<std::string>{});
+        EXPECT_EQ(AC::itemInfo[size_t(c.pick)], c.wantTaken ? Info::GET_ITEM : Info::NO_ITEM);
+        EXPECT_EQ(store.getString("ItemInfo")[size_t(c.pick)], c.wantTaken ? '1' : '0');
+        EXPECT_EQ(barKeysWritten(), c.wantTaken ? allBarKeys() : std::vector<std::string>{});
         EXPECT_EQ(store.writesSinceFlush(), 0);
-        EXPECT_EQ(cells().size(), cellsBefore + (c.wantKeys ? 1 : 0));
-        // The board opens whether or not the item got a slot.
-        EXPECT_EQ(countHeard("UIController:DispZoomItemBoard(" + std::to_string(c.pick) + ",0)"), 1);
-        EXPECT_EQ(countHeard("RoomController:UnDispGetItemObj(" + std::to_string(c.pick) + ")"), 1);
-        if (c.wantKeys) {
+        EXPECT_EQ(cells().size(), cellsBefore + (c.wantTaken ? 1 : 0));
+        EXPECT_EQ(countHeard("UIController:DispZoomItemBoard(" + std::to_string(c.pick) + ",0)"),
+                  c.wantTaken);
+        EXPECT_EQ(countHeard("RoomController:UnDispGetItemObj(" + std::to_string(c.pick) + ")"), c.wantTaken);
+        EXPECT_EQ(engine::Log::contains("the item bar is full"), !c.wantTaken);
+        if (c.wantTaken) {
             for (int s = 0; s < 20; ++s)
                 EXPECT_EQ(store.getInt("Item" + std::to_string(s + 1)), c.wantBar[size_t(s)]);
         }
@@ -428,6 +432,42 @@ TEST_F(InventoryTest, PurseTakesASlotOnlyWhenItHasNone) {
     }
 }
 
+// A pick-up that needs a slot finds none in a full bar and is refused; one that needs none goes on.
+TEST_F(InventoryTest, AFullBarRefusesOnlyPickUpsThatNeedASlot) {
+    struct Case {
+        const char* name;
+        int purse;   // the purse's place: 0 not held, else the purse is the bar's last item
+        bool again;  // "GetAgainItem" instead of "GetItem"
+        int pick;
+        bool wantTaken;
+    };
+    const Case cases[] = {
+        {"a coin while the purse has no slot", 0, false, Item::COIN2, false},
+        {"a coin into the purse in the bar", 1, false, Item::COIN2, true},
+        {"an item given again", 0, true, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AC::itemInfo.fill(Info::NO_ITEM);
+        AC::coinCount = 0;
+        std::vector<int> full;
+        for (int i = 0; i < 19; ++i) full.push_back(i == 6 ? 26 : i);
+        full.push_back(c.purse ? Item::COIN_KANRI : 27);
+        hold(full);
+        engine::Log::clear();
+        if (c.again)
+            items()->GetAgainItem(c.pick);
+        else
+            items()->GetItem(c.pick);
+        EXPECT_EQ(bar(), full);
+        EXPECT_EQ(AC::itemInfo[size_t(c.pick)], c.wantTaken ? Info::GET_ITEM : Info::NO_ITEM);
+        EXPECT_EQ(AC::coinCount, c.wantTaken && c.pick == Item::COIN2 ? 1 : 0);
+        EXPECT_EQ(engine::Log::contains("the item bar is full; item " + std::to_string(c.pick)),
+                  !c.wantTaken);
+        world.frames(1);
+    }
+}
+
 // ---------------------------------------------------------------- cell taps
 
 TEST_F(InventoryTest, FirstTapSelectsSecondTapZooms) {
@@ -471,6 +511,18 @@ TEST_F(InventoryTest, DumpShowsTheCellsAndTheOpenBoard) {
     EXPECT_TRUE(dump["zoomItem"].is_null());
     tapCell(9);
     EXPECT_EQ(engine::DumpFields::collect()["zoomItem"], 9);
+}
+
+TEST_F(InventoryTest, DumpShowsTheBarsScrollPositionAndArrows) {
+    hold({1, 2, 3});
+    EXPECT_EQ(engine::DumpFields::collect()["itemBar"],
+              nlohmann::json::parse(R"({"scroll": 0.0, "arrows": false, "left": false, "right": false})"));
+    hold({1, 2, 3, 4, 5, 6, 7});
+    auto* scroll = items()->m_ItemScrollViewRT.get()->getComponent<engine::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->setHorizontalNormalizedPosition(1.f);
+    EXPECT_EQ(engine::DumpFields::collect()["itemBar"],
+              nlohmann::json::parse(R"({"scroll": 1.0, "arrows": true, "left": true, "right": true})"));
 }
 
 TEST_F(InventoryTest, CellTapGates) {

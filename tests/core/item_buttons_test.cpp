@@ -86,6 +86,7 @@ TEST_F(ItemButtonsTest, PickUpGates) {
         {"not-get event set", [](GetItemButton& g) { g.m_OnNotGetEvent = true, g.m_NotGetEventNo = 22; },
          [] { AC::eventInfo[22] = true; }, false},
         {"an item number outside the table", [](GetItemButton& g) { g.m_ItemNo = 60; }, [] {}, false},
+        {"a full bar", {}, [] { AC::itemTBL.fill(Item::CHEESE_CAKE); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,16 +51,18 @@ inline int countHeard(const std::string& what) {
 }
 
 // The messages the stand-ins answer.
-#define KISSA_NAV_RECORDED(X)                                                                        \
-    X(SetInitRoom)                                                                                   \
-    X(SetClearDobutu) X(SetInitTitle) X(SetInitClearScreen) X(SetInitProc) X(NoSaveGameDataInit)     \
-        X(StopMusic) X(MoveTitle) X(MoveGameCler) X(GameStart) X(InitItemProc) X(SetActiveItemSlot)  \
-            X(MoveEnd) X(DispItem) X(CloseProc) X(DispMessageFailToLoad) X(DispMessageAdLoading)     \
-                X(DispMessageNotConnect) X(OnBackMsg) X(Arrived220) X(Arrived234) X(MoveEndMsg1)     \
-                    X(MoveEndMsg2) X(MoveEndMsg3) X(Delayed1) X(Start280) X(Left280) X(Poke) X(Once) \
-                        X(RightButtonProc) X(OpenHiraki) X(Probe) X(DispHintUI) X(UnDispHintUI)       \
-                            X(PlaySystemButtonTapSound) X(DispAnswerBoard) X(DispWatchAdsAnswerBoard)   \
-                                X(HintStarted) X(HintEnded) X(AnswerEnded) X(PageTwoShown)
+#define KISSA_NAV_RECORDED(X)                                                                            \
+    X(SetInitRoom)                                                                                       \
+    X(SetClearDobutu)                                                                                    \
+    X(SetInitTitle) X(SetInitClearScreen) X(SetInitProc) X(NoSaveGameDataInit) X(StopMusic) X(MoveTitle) \
+        X(MoveGameCler) X(GameStart) X(InitItemProc) X(SetActiveItemSlot) X(MoveEnd) X(DispItem)         \
+            X(CloseProc) X(DispMessageFailToLoad) X(DispMessageAdLoading) X(DispMessageNotConnect)       \
+                X(OnBackMsg) X(Arrived220) X(Arrived234) X(Arrived238) X(MoveEndMsg1) X(MoveEndMsg2)     \
+                    X(MoveEndMsg3) X(Delayed1) X(Start280) X(Left280) X(Poke) X(Once) X(RightButtonProc) \
+                        X(OpenHiraki) X(Probe)                                                           \
+                            X(DispHintUI) X(UnDispHintUI) X(PlaySystemButtonTapSound) X(DispAnswerBoard)     \
+                                X(DispWatchAdsAnswerBoard) X(HintStarted) X(HintEnded) X(AnswerEnded)        \
+                                    X(PageTwoShown)
 
 class NavRecorder : public engine::Component {
     KISSA_COMPONENT(NavRecorder, engine::Component)

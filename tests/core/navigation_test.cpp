@@ -225,6 +225,65 @@ TEST_F(NavigationTest, MissingScreenTemplateLeavesTheCurrentScreen) {
     EXPECT_EQ(AC::moveScreenButton, Const::MoveScreenButton::NONE);
 }
 
+// A lock or a tap area locks the moves and hides the arrows (or starts the cut-scene mode)
+// before it moves on; when the move is refused the screen the player stays on takes back
+// its own arrows and move lock.
+TEST_F(NavigationTest, ARefusedMoveGivesBackTheArrowsAndTheMoveLockOfTheScreen) {
+    struct Case {
+        const char* name;
+        int screen;
+        const char* ask;  // what the asker sent to the UI hub first: "" (a lock) or "StartCinema"
+        bool wantLocked;
+        bool wantBackArrow;
+        bool wantCinema;
+    };
+    const Case cases[] = {
+        {"after a solved lock", 209, "", false, true, false},
+        {"after a tap area that started the cut-scene mode", 209, "StartCinema", false, true, false},
+        {"a screen that never unlocks stays locked", 260, "", true, false, false},
+        {"a cut-scene screen keeps its mode", 270, "StartCinema", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        go(201);
+        go(c.screen);
+        if (*c.ask) world.sendToTag("UIController", c.ask);
+        world.sendToTag("PanelWall", "UnDispMoveButton");
+        engine::Log::clear();
+        world.sendToTag("PanelWall", "OnScreenButton", engine::Arg(998));
+        world.frames(1);
+        EXPECT_EQ(AC::nowScreenNo, c.screen);
+        EXPECT_TRUE(engine::Log::contains("Screen/Screen998"));
+        EXPECT_EQ(AC::onMoveLock, c.wantLocked);
+        EXPECT_EQ(arrowShown("Back"), c.wantBackArrow);
+        EXPECT_EQ(shown("CanvasUI/GameUIObj/GameUICinemaCanvas"), c.wantCinema);
+    }
+}
+
+// Refused while the camera still moves: the arrival, not the refusal, gives the moves back.
+TEST_F(NavigationTest, ARefusedMoveBeforeTheArrivalWaitsForIt) {
+    go(201);
+    go(251);  // half a second's delay, then a one-second tween
+    world.sendToTag("PanelWall", "OnScreenButton", engine::Arg(998));
+    world.frames(1);
+    EXPECT_TRUE(AC::onMoveLock);
+    EXPECT_FALSE(arrowShown("Back"));
+    world.advance(1.6);
+    EXPECT_FALSE(AC::onMoveLock);
+    EXPECT_TRUE(arrowShown("Back"));
+}
+
+// A switch rule toward a screen without template: the screen arrives as if no rule held.
+TEST_F(NavigationTest, ARefusedSwitchLetsTheScreenArrive) {
+    go(201);
+    heard().clear();
+    go(238);
+    EXPECT_EQ(AC::nowScreenNo, 238);
+    EXPECT_FALSE(AC::onMoveLock);
+    EXPECT_TRUE(arrowShown("Back"));
+    EXPECT_TRUE(wasHeard("TestReceiver:Arrived238"));
+}
+
 TEST_F(NavigationTest, HiddenScreenKeepsItsStateAndShowsAgain) {
     go(201);
     world.sendToTag("PanelWall", "UnDispScreen");
