@@ -246,7 +246,9 @@ TEST_F(PageWalkerTest, ButtonPlacesByScreenShape) {
         auto at = [w](const char* child) { return w->gameObject()->find(child)->transform().localPosition(); };
         EXPECT_TRUE(near(at("HintRightButton"), c.right));
         EXPECT_TRUE(near(at("HintLeftButton"), c.left));
-        if (c.hint) EXPECT_TRUE(near(at("HintAnswerButton"), c.answer));
+        if (c.hint) {
+            EXPECT_TRUE(near(at("HintAnswerButton"), c.answer));
+        }
         world.sendMessage(board, "CloseProc");
         world.frames(1);
         AC::eventInfo.fill(false);
