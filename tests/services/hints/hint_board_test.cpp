@@ -1,6 +1,6 @@
 // The hint and answer boards in the built-in game: the hint button and its advert gate, first and
 // repeated views (the saved flags and the analytics events), the answer board closing the hint
-// board first, and a hint without a template.
+// board first, a gate that grants its reward at once, and the demonstrations of the built room.
 #include <glm/gtc/epsilon.hpp>
 
 #include "core/props/hiraki_controller.h"
@@ -10,6 +10,7 @@
 #include "services/hints/answer_board.h"
 #include "services/hints/hint_button.h"
 #include "tests/debug/game_world.h"
+#include "tests/services/hints/hints_fixture.h"
 
 namespace kissa::testing {
 namespace {
@@ -178,19 +179,6 @@ TEST_F(HintBoardGameTest, TheAnswerBoardClosesTheHintFirstAndGivesTheGameBackAsT
     EXPECT_TRUE(shown("PanelWall/PanelWallCanvas/Screen100/ScreenButton110")) << "the screen's tap areas are back";
 }
 
-TEST_F(HintBoardGameTest, AHintWithoutItsTemplateIsLoggedAndTheBoardGoesAtOnce) {
-    for (int e : {1, 2, 3, 4, 5, 6}) AC::eventInfo[size_t(e)] = true;  // next: hint 7, not written yet
-    const std::string seen = store.getString("HintInfo");
-    tapHint();
-    world.frames(1);
-    EXPECT_TRUE(engine::Log::contains("HintBoard: no template \"Hint/Hint7\"")) << logText();
-    EXPECT_EQ(board("HintBoard"), nullptr);
-    EXPECT_TRUE(shown("CanvasUI/GameUIObj")) << "the game was never covered";
-    EXPECT_TRUE(engine::analyticsEvents().empty());
-    EXPECT_EQ(store.getString("HintInfo"), seen);
-    EXPECT_EQ(AC::hintNo, 7) << "the choice stands for the answer board";
-}
-
 TEST_F(HintBoardGameTest, WithAGateThatAnswersAtOnceTheRewardsOpenTheHintAndTheAnswer) {
     AC::noAds = false;
     auto* gate = world.findWithTag("UIController")->addComponent<GateStandIn>();
@@ -201,6 +189,24 @@ TEST_F(HintBoardGameTest, WithAGateThatAnswersAtOnceTheRewardsOpenTheHintAndTheA
     world.frames(1);
     EXPECT_NE(board("AnswerBoard/Answer1"), nullptr) << logText();
     EXPECT_EQ(gate->gates, 2);
+}
+
+TEST_F(HintBoardGameTest, TheDemonstrationsOfTheBuiltRoomLeaveItAsTheyFoundIt) {
+    for (int n : {8, 12}) {
+        SCOPED_TRACE("answer " + std::to_string(n));
+        const std::string before = roomState();
+        ASSERT_NE(before, "");
+        AC::hintNo = n;
+        send("UIController", "DispAnswerBoard");
+        world.frames(1);
+        const std::string answer = std::string("AnswerBoard/Answer") + std::to_string(n);
+        ASSERT_NE(board(answer.c_str()), nullptr) << logText();
+        EXPECT_NE(roomChanges(before, roomState()), "") << "the solved state shows on the room";
+        tapInBoard(answer + "/HintRightButton");
+        tapInBoard(answer + "/HintCloseButton");
+        world.frames(1);
+        EXPECT_EQ(roomChanges(before, roomState()), "");
+    }
 }
 
 }  // namespace

@@ -268,6 +268,22 @@ TEST_F(PageWalkerTest, AScreenListLongerThanThePagesEndsTheRowAtTheLastPage) {
     EXPECT_EQ(w->PageNo(), 1) << "a turn past the end does nothing";
 }
 
+TEST_F(PageWalkerTest, ANumberWithoutItsTemplateIsLoggedAndTheBoardGoesAtOnce) {
+    for (const char* board : {"HintBoard", "AnswerBoard"}) {
+        SCOPED_TRACE(board);
+        AC::hintNo = 30;
+        engine::SceneObject* b = std::string(board) == "HintBoard" ? openHint(30) : open(board);
+        EXPECT_TRUE(engine::Log::contains(std::string(board) + ": no template")) << logText();
+        EXPECT_TRUE(b->pendingDestroy());
+        EXPECT_EQ(b->childCount(), 0u) << "no blank board";
+        EXPECT_FALSE(wasHeard("UIController:DispHintUI")) << "the game was never covered";
+        EXPECT_TRUE(engine::analyticsEvents().empty());
+        EXPECT_FALSE(store.hasKey("HintInfo") || store.hasKey("AnswerInfo"));
+        EXPECT_EQ(AC::hintNo, 30) << "the choice stands for the answer board";
+        world.frames(1);
+    }
+}
+
 // A walkthrough built in code, below a board stand-in.
 template <class W>
 W* makeWalkthrough(engine::World& world, std::vector<int> screens, int pages) {
