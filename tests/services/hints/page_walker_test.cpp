@@ -284,6 +284,50 @@ TEST_F(PageWalkerTest, ANumberWithoutItsTemplateIsLoggedAndTheBoardGoesAtOnce) {
     }
 }
 
+TEST_F(PageWalkerTest, AFirstViewWritesItsFlagAndARepeatedOneReportsTheRepeat) {
+    struct Case {
+        const char* board;
+        int number;
+        const char* key;
+        const char* watch;
+        const char* repeat;
+        const char* param;
+    };
+    const Case cases[] = {{"HintBoard", 12, "HintInfo", "hint_watch", "hint_watch_hukusu", "hint_no"},
+                          {"AnswerBoard", 37, "AnswerInfo", "answer_watch", "answer_watch_hukusu", "answer_no"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        for (int view = 1; view <= 2; ++view) {
+            SCOPED_TRACE("view " + std::to_string(view));
+            engine::clearAnalyticsEvents();
+            store.clearJournal();
+            AC::eventInfo.fill(false);
+            engine::SceneObject* b = std::string(c.board) == "HintBoard" ? openHint(c.number) : openAnswer(c.number);
+            ASSERT_NE(walker(b), nullptr) << logText();
+            std::vector<engine::AnalyticsEvent> want{{c.watch, c.param, c.number}};
+            if (view == 2) want.push_back({c.repeat, c.param, c.number});
+            EXPECT_EQ(engine::analyticsEvents(), want);
+            std::string flags(150, '0');
+            flags[size_t(c.number)] = '1';
+            EXPECT_EQ(store.getString(c.key), flags);
+            EXPECT_EQ(store.writes(c.key), view == 1 ? 1 : 0);
+            if (view == 1) EXPECT_EQ(store.writesSinceFlush(), 0) << "written through";
+            world.sendMessage(b, "CloseProc");
+            world.frames(1);
+        }
+    }
+}
+
+TEST_F(PageWalkerTest, APageCameraWithoutAFieldOfViewForTheScreenShapeTakesTheNormalOne) {
+    AC::onAspect12 = true;  // row 103 has no 1:2 field of view
+    PageWalker* w = walker(openHint(1));
+    ASSERT_NE(w, nullptr) << logText();
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView(), 48.f) << "row 101's 1:2 value";
+    tapOn(w, "HintRightButton");
+    tapOn(w, "HintRightButton");
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView(), 20.f);
+}
+
 // A walkthrough built in code, below a board stand-in.
 template <class W>
 W* makeWalkthrough(engine::World& world, std::vector<int> screens, int pages) {
