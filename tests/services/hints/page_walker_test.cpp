@@ -311,7 +311,9 @@ TEST_F(PageWalkerTest, AFirstViewWritesItsFlagAndARepeatedOneReportsTheRepeat) {
             flags[size_t(c.number)] = '1';
             EXPECT_EQ(store.getString(c.key), flags);
             EXPECT_EQ(store.writes(c.key), view == 1 ? 1 : 0);
-            if (view == 1) EXPECT_EQ(store.writesSinceFlush(), 0) << "written through";
+            if (view == 1) {
+                EXPECT_EQ(store.writesSinceFlush(), 0) << "written through";
+            }
             world.sendMessage(b, "CloseProc");
             world.frames(1);
         }
