@@ -1,5 +1,5 @@
-// kissa-validate: the term table (every one of its files) holds every term in each of the game's twelve languages
-// (Const::Language), so no player meets the English fallback or a bare key.
+// kissa-validate: the term table (every one of its files) holds every term in each of the game's twelve
+// languages (Const::Language), so no player meets the English fallback or a bare key.
 #include <string>
 
 #include "core/state/const.h"

@@ -11,7 +11,8 @@ nlohmann::json analyticsSinceLastDump() {
     static size_t seen = 0;
     if (seen > analyticsEvents().size()) seen = 0;  // cleared meanwhile
     nlohmann::json out = nlohmann::json::array();
-    for (const AnalyticsEvent& e : analyticsEventsFrom(seen)) out.push_back({{"event", e.name}, {e.param, e.value}});
+    for (const AnalyticsEvent& e : analyticsEventsFrom(seen))
+        out.push_back({{"event", e.name}, {e.param, e.value}});
     seen = analyticsEvents().size();
     return out;
 }

@@ -5,7 +5,8 @@ namespace kissa {
 KISSA_REGISTER(AnswerBase)
 
 const WalkerRules& AnswerBase::Rules() const {
-    static const WalkerRules rules{.hasAnswerButton = false, .placesButtonsAlways = false, .restoresBeforeHandBack = true};
+    static const WalkerRules rules{
+        .hasAnswerButton = false, .placesButtonsAlways = false, .restoresBeforeHandBack = true};
     return rules;
 }
 

@@ -10,7 +10,7 @@ KISSA_REGISTER(AnswerBoard)
 using AC = ApplicationController;
 
 const WalkthroughKind& AnswerBoard::Kind() const {
-    static const WalkthroughKind kind{"AnswerBoard",          "Answer/Answer", "answer_watch",
+    static const WalkthroughKind kind{"AnswerBoard",         "Answer/Answer", "answer_watch",
                                       "answer_watch_hukusu", "answer_no",     Const::SaveKey::AnswerInfo,
                                       AC::answerInfo};
     return kind;

@@ -38,7 +38,8 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
 void Answer8::BackUpObjectState() {
     m_Buttons.Keep(kShop, "NoBakeStaticObj/shop_regi_button_GRP", "shop_regi_button",
                    numbered("shop_regi_button", int(SOLVED_PATTERN.size())), Describe());
-    for (size_t i = 0; i < SOLVED_PATTERN.size(); ++i) m_Buttons.Paint(i, SOLVED_PATTERN[i] ? m_OnColor : m_OffColor);
+    for (size_t i = 0; i < SOLVED_PATTERN.size(); ++i)
+        m_Buttons.Paint(i, SOLVED_PATTERN[i] ? m_OnColor : m_OffColor);
 }
 
 void Answer8::RestoreObject() {
@@ -48,10 +49,11 @@ void Answer8::RestoreObject() {
 // ---------------------------------------------------------------- 12: pudding buttons
 
 void Answer12::BackUpObjectState() {
-    m_Buttons.Keep(kShop, "shop_hondana_hako_futa/hondana_hako_buttonGRP", "shop_hondana_hako_futa/hondana_hako_button",
-                   {"hondana_hako_button1U", "hondana_hako_button1D", "hondana_hako_button2U", "hondana_hako_button2D",
-                    "hondana_hako_button3U", "hondana_hako_button3D", "hondana_hako_button4U", "hondana_hako_button4D"},
-                   Describe());
+    m_Buttons.Keep(
+        kShop, "shop_hondana_hako_futa/hondana_hako_buttonGRP", "shop_hondana_hako_futa/hondana_hako_button",
+        {"hondana_hako_button1U", "hondana_hako_button1D", "hondana_hako_button2U", "hondana_hako_button2D",
+         "hondana_hako_button3U", "hondana_hako_button3D", "hondana_hako_button4U", "hondana_hako_button4D"},
+        Describe());
     engine::SceneObject* room = engine::world().findWithTag("RoomController");
     const ShikakeIroAwaseColor* palette = room ? room->getComponent<ShikakeIroAwaseColor>() : nullptr;
     if (!palette) {
@@ -95,7 +97,8 @@ void Answer42::BackUpObjectState() {
         m_OvenSwitchKoObj[i] = knob ? knob->handle() : engine::ObjectHandle();
         if (!knob) continue;
         m_OvenSwitchKoPosBK[i] = knob->transform().localPosition();
-        knob->transform().setLocalPosition({m_OvenSwitchKoPosBK[i].x, m_KaitoYPos[i], m_OvenSwitchKoPosBK[i].z});
+        knob->transform().setLocalPosition(
+            {m_OvenSwitchKoPosBK[i].x, m_KaitoYPos[i], m_OvenSwitchKoPosBK[i].z});
     }
     m_Kept = true;
 }
@@ -104,7 +107,8 @@ void Answer42::RestoreObject() {
     if (!m_Kept) return;
     m_Kept = false;
     for (size_t i = 0; i < m_OvenSwitchKoObj.size(); ++i)
-        if (engine::SceneObject* knob = m_OvenSwitchKoObj[i].get()) knob->transform().setLocalPosition(m_OvenSwitchKoPosBK[i]);
+        if (engine::SceneObject* knob = m_OvenSwitchKoObj[i].get())
+            knob->transform().setLocalPosition(m_OvenSwitchKoPosBK[i]);
     if (engine::SceneObject* g = m_GroupObj.get()) g->setActive(m_GroupActiveSelfBK);
     if (engine::SceneObject* s = m_SwitchObj.get()) s->setActive(m_SwitchActiveSelfBK);
 }
@@ -112,7 +116,8 @@ void Answer42::RestoreObject() {
 // ---------------------------------------------------------------- 47: desk dials
 
 void Answer47::BackUpObjectState() {
-    m_DialObj.Keep(kCafe2F, numbered("cafe2f_chubo_desk_hiraki/cafe2f_chubo_desk_dial", int(SOLVED_ANGLES.size())),
+    m_DialObj.Keep(kCafe2F,
+                   numbered("cafe2f_chubo_desk_hiraki/cafe2f_chubo_desk_dial", int(SOLVED_ANGLES.size())),
                    Describe());
     for (size_t i = 0; i < SOLVED_ANGLES.size(); ++i) m_DialObj.Set(i, {SOLVED_ANGLES[i], 0.f, 0.f});
 }
@@ -125,9 +130,10 @@ void Answer47::RestoreObject() {
 
 void Answer58::BackUpObjectState() {
     const std::string at = "shop_saikoro_yukidaruma/shop_saikoro_";
-    m_SaikoroObj.Keep(kShop,
-                      {at + "red1", at + "red2", at + "green1", at + "green2", at + "orange", at + "blue1", at + "blue2"},
-                      Describe());
+    m_SaikoroObj.Keep(
+        kShop,
+        {at + "red1", at + "red2", at + "green1", at + "green2", at + "orange", at + "blue1", at + "blue2"},
+        Describe());
     for (size_t i = 0; i < SOLVED_ANGLES.size(); ++i) m_SaikoroObj.Set(i, {0.f, SOLVED_ANGLES[i], 0.f});
 }
 

@@ -11,12 +11,14 @@ KISSA_REGISTER(HintBase)
 using AC = ApplicationController;
 
 const WalkerRules& HintBase::Rules() const {
-    static const WalkerRules rules{.hasAnswerButton = true, .placesButtonsAlways = true, .restoresBeforeHandBack = false};
+    static const WalkerRules rules{
+        .hasAnswerButton = true, .placesButtonsAlways = true, .restoresBeforeHandBack = false};
     return rules;
 }
 
 void HintBase::OnAnserButton() {
-    PressButton(m_AnswerButtonObj, "AnswerImageObj", [](PageWalker& w) { static_cast<HintBase&>(w).OpenAnswer(); });
+    PressButton(m_AnswerButtonObj, "AnswerImageObj",
+                [](PageWalker& w) { static_cast<HintBase&>(w).OpenAnswer(); });
 }
 
 void HintBase::OpenAnswer() {

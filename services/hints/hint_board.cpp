@@ -12,7 +12,7 @@ KISSA_REGISTER(HintBoard)
 using AC = ApplicationController;
 
 const WalkthroughKind& HintBoard::Kind() const {
-    static const WalkthroughKind kind{"HintBoard",          "Hint/Hint", "hint_watch",
+    static const WalkthroughKind kind{"HintBoard",         "Hint/Hint", "hint_watch",
                                       "hint_watch_hukusu", "hint_no",   Const::SaveKey::HintInfo,
                                       AC::hintInfo};
     return kind;

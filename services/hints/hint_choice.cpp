@@ -28,11 +28,11 @@ const std::vector<YusenHintRule>& YusenHintRules() {
         {185, std::nullopt, {7, 8}},
         {610, std::nullopt, {11, 12}},
         {721, std::nullopt, {32}},
-        {415, 14, {37, 38}},       // its clue lies behind the cafe door
-        {420, 39, {40, 88, 41}},   // once the candle is in hand
+        {415, 14, {37, 38}},      // its clue lies behind the cafe door
+        {420, 39, {40, 88, 41}},  // once the candle is in hand
         {825, std::nullopt, {43, 44, 45, 46, 47}},
         {811, std::nullopt, {52, 53}},
-        {150, 57, {90, 58}},       // once the memo is found
+        {150, 57, {90, 58}},  // once the memo is found
     };
     return rules;
 }

@@ -87,7 +87,7 @@ int numberOf(const std::string& resource, const std::string& prefix) {
 // The class a walkthrough of this number must have, when it is not the plain one.
 const engine::ClassInfo* ownClass(bool hint, int n) {
     static const std::map<int, const engine::ClassInfo*> hints{{23, &Hint23::staticClass()},
-                                                                {54, &Hint54::staticClass()}};
+                                                               {54, &Hint54::staticClass()}};
     static const std::map<int, const engine::ClassInfo*> answers{
         {8, &Answer8::staticClass()},   {12, &Answer12::staticClass()}, {23, &Answer23::staticClass()},
         {42, &Answer42::staticClass()}, {47, &Answer47::staticClass()}, {58, &Answer58::staticClass()},
@@ -102,7 +102,8 @@ std::set<int> cameraRows(const engine::ContentIndex& index) {
     const engine::ContentFile* table = index.find(SetCameraPos::kCameraTable);
     if (!table || !table->parsed || !table->doc.is_object()) return rows;
     const Json& sheets = table->doc["sheets"];
-    if (!sheets.is_array() || sheets.empty() || !sheets[0].is_object() || !sheets[0].contains("list")) return rows;
+    if (!sheets.is_array() || sheets.empty() || !sheets[0].is_object() || !sheets[0].contains("list"))
+        return rows;
     for (const Json& row : sheets[0]["list"])
         if (row.is_object() && row.contains("screen") && row["screen"].is_number_integer())
             rows.insert(row["screen"].get<int>());
@@ -115,7 +116,8 @@ std::set<int> screenTemplates(const engine::ContentIndex& index) {
         const std::string prefix = "Screen/Screen";
         if (f->resource.rfind(prefix, 0) != 0) continue;
         const std::string digits = f->resource.substr(prefix.size());
-        if (!digits.empty() && digits.size() <= 3 && digits.find_first_not_of("0123456789") == std::string::npos)
+        if (!digits.empty() && digits.size() <= 3 &&
+            digits.find_first_not_of("0123456789") == std::string::npos)
             screens.insert(std::stoi(digits));
     }
     return screens;
@@ -131,9 +133,11 @@ void forEachScreenComponent(const engine::ContentIndex& index, F fn) {
             if (!n.is_object()) return;
             if (auto comps = n.find("components"); comps != n.end() && comps->is_array())
                 for (size_t i = 0; i < comps->size(); ++i)
-                    if ((*comps)[i].is_object()) fn(file, (*comps)[i], at + "/components/" + std::to_string(i));
+                    if ((*comps)[i].is_object())
+                        fn(file, (*comps)[i], at + "/components/" + std::to_string(i));
             if (auto kids = n.find("children"); kids != n.end() && kids->is_array())
-                for (size_t i = 0; i < kids->size(); ++i) node((*kids)[i], at + "/children/" + std::to_string(i));
+                for (size_t i = 0; i < kids->size(); ++i)
+                    node((*kids)[i], at + "/children/" + std::to_string(i));
         }
     };
     for (const engine::ContentFile* f : index.ofKind(engine::ContentKind::Template))
@@ -185,7 +189,8 @@ std::string joined(const std::vector<int>& v) {
 void checkWalkthrough(const engine::ContentIndex& index, const engine::ContentFile& f, bool hint, int n,
                       const std::set<int>& rows, engine::Report& report) {
     if (n == -1) {
-        report.error(f.file + ": a walkthrough is named by a hint number from 0 to 149 without leading zeros");
+        report.error(f.file +
+                     ": a walkthrough is named by a hint number from 0 to 149 without leading zeros");
         return;
     }
     if (!index.resources().templateExists(f.resource)) return;
@@ -203,11 +208,13 @@ void checkWalkthrough(const engine::ContentIndex& index, const engine::ContentFi
     const engine::ClassInfo* own = ownClass(hint, n);
     const engine::ClassInfo& has = walker->classInfo();
     if (own && &has != own)
-        report.error(f.file, "/components", std::string("walkthrough ") + std::to_string(n) + " needs " + own->name +
-                                                " at its root, not " + has.name);
+        report.error(f.file, "/components",
+                     std::string("walkthrough ") + std::to_string(n) + " needs " + own->name +
+                         " at its root, not " + has.name);
     if (!own && &has != &base)
-        report.error(f.file, "/components", has.name + " is the root of its own walkthrough number only, not of " +
-                                                std::to_string(n) + ": use " + base.name);
+        report.error(f.file, "/components",
+                     has.name + " is the root of its own walkthrough number only, not of " +
+                         std::to_string(n) + ": use " + base.name);
     for (const std::string& fault : walker->ContentFaults()) report.error(f.file + ": " + fault);
     for (int screen : walker->m_ScreenNo)
         if (!rows.contains(screen))
@@ -267,7 +274,8 @@ void checkNeeded(const engine::ContentIndex& index, engine::Report& report) {
         std::vector<int> notYet;
         for (int s : WalkthroughStageScreens(stage))
             if (!screens.contains(s)) notYet.push_back(s);
-        report.warning("stage " + std::to_string(stage) + " has no walkthroughs yet for hints " + joined(numbers) +
+        report.warning("stage " + std::to_string(stage) + " has no walkthroughs yet for hints " +
+                       joined(numbers) +
                        "; they are needed once these screens of it exist: " + joined(notYet));
     }
 }

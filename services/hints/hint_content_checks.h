@@ -7,10 +7,10 @@
 //     ContentFaults, on the instantiated template), a camera row for every page's screen, and,
 //     with the answer button, its answer template;
 //   - in content that has a hint board, every hint number the order list or a lock's hint gate
-//     names has both templates (the hint alone for 0, the hint of a cleared game). A missing one is an error once its stage's screens
-//     all exist, and a warning naming the missing screens before that. A stage's screens are the
-//     screens its walkthroughs show (WalkthroughStageScreens), so the rule turns strict for each
-//     stage as its room lands, and for the whole game once every one of them exists;
+//     names has both templates (the hint alone for 0, the hint of a cleared game). A missing one is an error
+//     once its stage's screens all exist, and a warning naming the missing screens before that. A stage's
+//     screens are the screens its walkthroughs show (WalkthroughStageScreens), so the rule turns strict for
+//     each stage as its room lands, and for the whole game once every one of them exists;
 //   - the demonstrations' solved states equal the answers of the locks they show (the register
 //     keys, the box's pudding buttons, the oven knobs), read from the locks' content settings.
 #include <vector>

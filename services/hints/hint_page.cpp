@@ -20,9 +20,10 @@ struct PropFlags {
     bool HintPage::*close;
 };
 
-#define KISSA_PROP(Kind, N)                                                                          \
-    PropFlags {                                                                                      \
-        "m_On" #Kind #N "Open", &HintPage::m_On##Kind##N##Open, "m_On" #Kind #N "Close", &HintPage::m_On##Kind##N##Close \
+#define KISSA_PROP(Kind, N)                                                              \
+    PropFlags {                                                                          \
+        "m_On" #Kind #N "Open", &HintPage::m_On##Kind##N##Open, "m_On" #Kind #N "Close", \
+            &HintPage::m_On##Kind##N##Close                                              \
     }
 constexpr std::array<PropFlags, HintPage::PROP_COUNT> kHikidashi{
     KISSA_PROP(Hikidashi, 1), KISSA_PROP(Hikidashi, 2), KISSA_PROP(Hikidashi, 3), KISSA_PROP(Hikidashi, 4),
@@ -61,7 +62,8 @@ void HintPage::SetHintPage() {
     if (m_OnSendTag2) w.sendToTag(m_SendTag2, m_SendMsg2);
     if (m_OnSendPass1) SendPass(m_SendPass1, m_SendMsgPass1);
     if (m_OnSendPass2) SendPass(m_SendPass2, m_SendMsgPass2);
-    auto snap = [&w, this](const char* kind, int i, const PropFlags& p, const char* openMsg, const char* closeMsg) {
+    auto snap = [&w, this](const char* kind, int i, const PropFlags& p, const char* openMsg,
+                           const char* closeMsg) {
         if (!(this->*p.open) && !(this->*p.close)) return;
         engine::SceneObject* prop = w.findWithTag(kind + std::to_string(i));
         if (this->*p.open) w.sendMessage(prop, openMsg);

@@ -17,7 +17,8 @@ void Hint23::RestoreObject() {
 }
 
 void Hint54::BackUpObjectState() {
-    engine::SceneObject* tablet = FindRoomObject("Cafe2FController", "NoBakeStaticObj/cafe2f_tablet", Describe());
+    engine::SceneObject* tablet =
+        FindRoomObject("Cafe2FController", "NoBakeStaticObj/cafe2f_tablet", Describe());
     m_TabletObj = tablet ? tablet->handle() : engine::ObjectHandle();
 }
 

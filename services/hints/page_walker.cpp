@@ -183,7 +183,8 @@ void PageWalker::SetCameraPos() const {
         engine::Log::error(Describe() + ": no main camera for page " + std::to_string(m_PageNo + 1));
         return;
     }
-    kissa::SetCameraPos::PlaceCamera(cam->gameObject(), kissa::SetCameraPos().ScreenPos(m_ScreenNo[size_t(m_PageNo)]));
+    kissa::SetCameraPos::PlaceCamera(cam->gameObject(),
+                                     kissa::SetCameraPos().ScreenPos(m_ScreenNo[size_t(m_PageNo)]));
 }
 
 void PageWalker::SetButtons() {
@@ -289,8 +290,8 @@ std::vector<std::string> PageWalker::ContentFaults() const {
     if (m_ScreenNo.empty()) faults.push_back("m_ScreenNo is empty: the walkthrough has no page");
     for (size_t i = 0; i < m_ScreenNo.size(); ++i)
         if (!root->findChild("Page" + std::to_string(i + 1)))
-            faults.push_back("m_ScreenNo has " + std::to_string(m_ScreenNo.size()) + " entries but there is no Page" +
-                             std::to_string(i + 1));
+            faults.push_back("m_ScreenNo has " + std::to_string(m_ScreenNo.size()) +
+                             " entries but there is no Page" + std::to_string(i + 1));
     if (root->findChild("Page" + std::to_string(m_ScreenNo.size() + 1)))
         faults.push_back("Page" + std::to_string(m_ScreenNo.size() + 1) + " is never shown: m_ScreenNo has " +
                          std::to_string(m_ScreenNo.size()) + " entries");
@@ -298,8 +299,8 @@ std::vector<std::string> PageWalker::ContentFaults() const {
         if (m_EventNo < 0 || m_EventNo >= AC::EVENT_COUNT)
             faults.push_back("m_EventNo " + std::to_string(m_EventNo) + " is out of range 0-149");
         if (m_SaveEventPageNo < 0 || m_SaveEventPageNo > int(m_ScreenNo.size()))
-            faults.push_back("m_SaveEventPageNo " + std::to_string(m_SaveEventPageNo) + " is not one of its " +
-                             std::to_string(m_ScreenNo.size()) + " pages");
+            faults.push_back("m_SaveEventPageNo " + std::to_string(m_SaveEventPageNo) +
+                             " is not one of its " + std::to_string(m_ScreenNo.size()) + " pages");
     }
     if (m_OnStartSendMsg && (m_StartSendTag.empty() || m_StartSendMsg.empty()))
         faults.push_back("m_OnStartSendMsg without a tag and a message");

@@ -59,8 +59,9 @@ public:
     bool m_OnEvent = false;
     int m_EventNo = 0;
     int m_SaveEventPageNo = 0;
-    bool m_OnChangeHikidashiState1 = false, m_OnChangeHikidashiState2 = false, m_OnChangeHikidashiState3 = false,
-         m_OnChangeHikidashiState4 = false, m_OnChangeHikidashiState5 = false, m_OnChangeHikidashiState6 = false,
+    bool m_OnChangeHikidashiState1 = false, m_OnChangeHikidashiState2 = false,
+         m_OnChangeHikidashiState3 = false, m_OnChangeHikidashiState4 = false,
+         m_OnChangeHikidashiState5 = false, m_OnChangeHikidashiState6 = false,
          m_OnChangeHikidashiState7 = false, m_OnChangeHikidashiState8 = false;
     bool m_OnChangeHirakiState1 = false, m_OnChangeHirakiState2 = false, m_OnChangeHirakiState3 = false,
          m_OnChangeHirakiState4 = false, m_OnChangeHirakiState5 = false, m_OnChangeHirakiState6 = false,

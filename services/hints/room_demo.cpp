@@ -14,8 +14,7 @@ namespace kissa {
 engine::SceneObject* FindRoomObject(const char* tag, const std::string& path, const std::string& who) {
     engine::SceneObject* room = engine::world().findWithTag(tag);
     engine::SceneObject* o = room ? room->find(path) : nullptr;
-    if (!o)
-        engine::Log::error(who + ": no \"" + path + "\" below the object tagged \"" + tag + "\"");
+    if (!o) engine::Log::error(who + ": no \"" + path + "\" below the object tagged \"" + tag + "\"");
     return o;
 }
 
@@ -45,7 +44,8 @@ void KeptRotations::Set(size_t i, const glm::vec3& euler) const {
 
 void KeptRotations::Restore() {
     for (size_t i = 0; i < objects_.size(); ++i)
-        if (engine::SceneObject* o = objects_[i].get(); o && found_[i]) o->transform().setLocalRotation(kept_[i]);
+        if (engine::SceneObject* o = objects_[i].get(); o && found_[i])
+            o->transform().setLocalRotation(kept_[i]);
     objects_.clear();
     kept_.clear();
     found_.clear();
@@ -68,8 +68,7 @@ void KeptButtonColours::Keep(const char* tag, const std::string& groupPath, cons
     for (const std::string& name : partNames) {
         engine::SceneObject* part = buttons ? buttons->findChild(name) : nullptr;
         engine::Renderer* r = part ? part->getComponent<engine::Renderer>() : nullptr;
-        if (buttons && !r)
-            engine::Log::error(who + ": no renderer on \"" + buttonPath + "/" + name + "\"");
+        if (buttons && !r) engine::Log::error(who + ": no renderer on \"" + buttonPath + "/" + name + "\"");
         parts_.emplace_back(r);
         kept_.push_back(r ? ToColor32(r->sharedMaterial().color()) : engine::Color32{});
     }

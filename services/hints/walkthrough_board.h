@@ -44,7 +44,9 @@ public:
     glm::vec3 m_CameraRotate{0.f};
     float m_CameraFOV = 0.f;
 
-    static void bind(engine::Binder<WalkthroughBoard>& b) { b.message("CloseProc", &WalkthroughBoard::CloseProc); }
+    static void bind(engine::Binder<WalkthroughBoard>& b) {
+        b.message("CloseProc", &WalkthroughBoard::CloseProc);
+    }
 
     void CloseProc();
 

@@ -1,5 +1,7 @@
 // The analytics stand-in: events kept in memory in order, and one JSON line each in the data
 // folder's capped log, which moves aside when full and never fails the game.
+#include "engine/platform/analytics.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/analytics.h"
 #include "engine/platform/files/data_folder.h"
 #include "engine/platform/log.h"
 
@@ -48,8 +49,9 @@ TEST_F(AnalyticsTest, EventsAreKeptAndAppendedAsJsonLines) {
     logAnalyticsEvent("hint_watch", "hint_no", 12);
     logAnalyticsEvent("hint_watch_hukusu", "hint_no", 12);
     logAnalyticsEvent("answer_watch", "answer_no", 0);
-    const std::vector<AnalyticsEvent> want{
-        {"hint_watch", "hint_no", 12}, {"hint_watch_hukusu", "hint_no", 12}, {"answer_watch", "answer_no", 0}};
+    const std::vector<AnalyticsEvent> want{{"hint_watch", "hint_no", 12},
+                                           {"hint_watch_hukusu", "hint_no", 12},
+                                           {"answer_watch", "answer_no", 0}};
     EXPECT_EQ(analyticsEvents(), want);
     EXPECT_EQ(analyticsEventsFrom(2), std::vector<AnalyticsEvent>{want[2]});
     EXPECT_TRUE(analyticsEventsFrom(3).empty());
@@ -72,7 +74,8 @@ TEST_F(AnalyticsTest, AFullLogMovesAsideSoTheTwoStayUnderTwiceTheCap) {
     EXPECT_LE(fs::file_size(dir_ / kAnalyticsLogFile), 300u);
     EXPECT_LE(fs::file_size(dir_ / (std::string(kAnalyticsLogFile) + ".1")), 300u);
     EXPECT_EQ(now.back()["hint_no"], 39) << "the newest line is in the current file";
-    EXPECT_EQ(older.back()["hint_no"].get<int>() + 1, now.front()["hint_no"].get<int>()) << "no line is lost in a move";
+    EXPECT_EQ(older.back()["hint_no"].get<int>() + 1, now.front()["hint_no"].get<int>())
+        << "no line is lost in a move";
     EXPECT_EQ(analyticsEvents().size(), 40u) << "memory keeps every event";
 }
 
@@ -82,7 +85,8 @@ TEST_F(AnalyticsTest, AnUnwritableLogIsLoggedOnceAndTheEventsStayInMemory) {
     logAnalyticsEvent("hint_watch", "hint_no", 2);
     EXPECT_EQ(analyticsEvents().size(), 2u);
     int warnings = 0;
-    for (const LogLine& l : Log::lines()) warnings += l.text.find("analytics: cannot write") != std::string::npos;
+    for (const LogLine& l : Log::lines())
+        warnings += l.text.find("analytics: cannot write") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 }
 

@@ -39,7 +39,8 @@ std::vector<std::string> Localization::termGroups(const std::string& contentRoot
     std::vector<std::string> out;
     std::error_code ec;
     const fs::path folder = fs::path(contentRoot) / kTermGroupFolder;
-    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".json")
             out.push_back(kTermGroupFolder + it->path().stem().string());
     std::sort(out.begin(), out.end());

@@ -1,13 +1,14 @@
 // The answers that show their solution on the room, and the two hints that act on it: each
 // puts the room into the solved state for its pages and leaves the room exactly as it found it
 // (the room's whole state dumped before and after), whatever the player had entered.
+#include "services/hints/answer_demonstrations.h"
+
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/render/renderer.h"
 #include "puzzles/input_mirror.h"
 #include "puzzles/iro_awase.h"
-#include "services/hints/answer_demonstrations.h"
 #include "tests/services/hints/hints_fixture.h"
 
 namespace kissa::testing {
@@ -20,7 +21,9 @@ protected:
     engine::Color32 colourOf(const std::string& path) const {
         return ToColor32(room(path.c_str())->getComponent<engine::Renderer>()->sharedMaterial().color());
     }
-    glm::vec3 eulerOf(const std::string& path) const { return room(path.c_str())->transform().localEulerAngles(); }
+    glm::vec3 eulerOf(const std::string& path) const {
+        return room(path.c_str())->transform().localEulerAngles();
+    }
     // The room as the restore leaves it (working buttons hidden behind their decoration), with
     // what the player may have left on the lock's props before asking for the answer.
     void scramble() {
@@ -30,7 +33,9 @@ protected:
             PaintProp(room(("Shop/shop_regi_button/shop_regi_button" + std::to_string(i)).c_str())
                           ->getComponent<engine::Renderer>(),
                       {uint8_t(i * 20), 7, 9, 255});
-        room("Cafe2F/cafe2f_oven_switch/cafe2f_oven_switch3")->transform().setLocalPosition({0.1f, 0.036f, 0.2f});
+        room("Cafe2F/cafe2f_oven_switch/cafe2f_oven_switch3")
+            ->transform()
+            .setLocalPosition({0.1f, 0.036f, 0.2f});
         room("Shop/shop_saikoro_yukidaruma/shop_saikoro_orange")->transform().setLocalEulerAngles({0, 90, 0});
     }
 };
@@ -70,11 +75,15 @@ TEST_F(AnswerDemonstrationTest, EachSolvedStateShowsAndTheRoomComesBackAsItWas) 
                            palette[size_t(Answer12::SOLVED_COLOURS[size_t(i)])])
                      << parts[i];
          }},
-        {23, [&] { EXPECT_TRUE(nearAngles(eulerOf("Shop/shop_jigsaw_picture_door"), kJigsawPictureDoorOpenEuler)); }},
+        {23,
+         [&] {
+             EXPECT_TRUE(nearAngles(eulerOf("Shop/shop_jigsaw_picture_door"), kJigsawPictureDoorOpenEuler));
+         }},
         {42,
          [&] {
              for (int i = 0; i < 5; ++i) {
-                 const glm::vec3 p = room((knob + std::to_string(i + 1)).c_str())->transform().localPosition();
+                 const glm::vec3 p =
+                     room((knob + std::to_string(i + 1)).c_str())->transform().localPosition();
                  EXPECT_NEAR(p.y, Answer42::m_KaitoYPos[size_t(i)], 1e-6f) << "knob " << i + 1;
                  EXPECT_NEAR(p.x, 0.1f, 1e-6f) << "x and z stay";
              }
@@ -84,9 +93,10 @@ TEST_F(AnswerDemonstrationTest, EachSolvedStateShowsAndTheRoomComesBackAsItWas) 
          [&] {
              for (int i = 0; i < 4; ++i) {
                  const glm::quat want = engine::quatFromEuler({Answer47::SOLVED_ANGLES[size_t(i)], 0, 0});
-                 EXPECT_NEAR(std::abs(glm::dot(room((dial + std::to_string(i + 1)).c_str())->transform().localRotation(),
-                                               want)),
-                             1.f, 1e-5f)
+                 EXPECT_NEAR(
+                     std::abs(glm::dot(
+                         room((dial + std::to_string(i + 1)).c_str())->transform().localRotation(), want)),
+                     1.f, 1e-5f)
                      << "dial " << i + 1;
              }
          }},
@@ -95,8 +105,9 @@ TEST_F(AnswerDemonstrationTest, EachSolvedStateShowsAndTheRoomComesBackAsItWas) 
              const char* dice[] = {"red1", "red2", "green1", "green2", "orange", "blue1", "blue2"};
              for (int i = 0; i < 7; ++i) {
                  const glm::quat want = engine::quatFromEuler({0, Answer58::SOLVED_ANGLES[size_t(i)], 0});
-                 EXPECT_NEAR(std::abs(glm::dot(room((die + dice[i]).c_str())->transform().localRotation(), want)), 1.f,
-                             1e-5f)
+                 EXPECT_NEAR(
+                     std::abs(glm::dot(room((die + dice[i]).c_str())->transform().localRotation(), want)),
+                     1.f, 1e-5f)
                      << dice[i];
              }
          }},

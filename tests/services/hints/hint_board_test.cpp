@@ -48,7 +48,8 @@ constexpr const char* kBoards = "CanvasUI/PanelCanvas/";
 class HintBoardGameTest : public GameWorld {
 protected:
     void SetUp() override {
-        dataDir_ = std::filesystem::temp_directory_path() / ("kissa-hint-board-" + std::to_string(::getpid()));
+        dataDir_ =
+            std::filesystem::temp_directory_path() / ("kissa-hint-board-" + std::to_string(::getpid()));
         engine::setDataFolder(dataDir_);
         GameWorld::SetUp();
         play();
@@ -160,7 +161,8 @@ TEST_F(HintBoardGameTest, TheAnswerBoardClosesTheHintFirstAndGivesTheGameBackAsT
     tapHint();
     ASSERT_NE(board("HintBoard/Hint2"), nullptr) << logText();
     EXPECT_FALSE(shown("CanvasUI/GameUIObj")) << "the board covers the game";
-    EXPECT_FALSE(glm::all(glm::epsilonEqual(cam->transform().localPosition(), pos, 1e-4f))) << "the page moved it";
+    EXPECT_FALSE(glm::all(glm::epsilonEqual(cam->transform().localPosition(), pos, 1e-4f)))
+        << "the page moved it";
     tapInBoard("HintBoard/Hint2/HintAnswerButton");
     EXPECT_EQ(board("HintBoard"), nullptr);
     auto* answer = find(std::string(kBoards) + "AnswerBoard")->getComponent<AnswerBoard>();
@@ -173,10 +175,12 @@ TEST_F(HintBoardGameTest, TheAnswerBoardClosesTheHintFirstAndGivesTheGameBackAsT
     EXPECT_TRUE(glm::all(glm::epsilonEqual(cam->transform().localPosition(), pos, 1e-4f)));
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView(), fov);
     EXPECT_FALSE(door->isOpen());
-    EXPECT_NEAR(std::abs(glm::dot(find("Room/Shop/shop_display_cupboard_door")->transform().localRotation(), closed)),
-                1.f, 1e-5f);
+    EXPECT_NEAR(
+        std::abs(glm::dot(find("Room/Shop/shop_display_cupboard_door")->transform().localRotation(), closed)),
+        1.f, 1e-5f);
     EXPECT_TRUE(shown("CanvasUI/GameUIObj"));
-    EXPECT_TRUE(shown("PanelWall/PanelWallCanvas/Screen100/ScreenButton110")) << "the screen's tap areas are back";
+    EXPECT_TRUE(shown("PanelWall/PanelWallCanvas/Screen100/ScreenButton110"))
+        << "the screen's tap areas are back";
 }
 
 TEST_F(HintBoardGameTest, WithAGateThatAnswersAtOnceTheRewardsOpenTheHintAndTheAnswer) {

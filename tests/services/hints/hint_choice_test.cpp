@@ -1,5 +1,7 @@
 // The hint choice: the walkthrough order is the story's, after every stage the hint is the next
 // stage's first step, and the priority screens name their lock's clue and the lock itself.
+#include "services/hints/hint_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "rooms/story_stages.h"
-#include "services/hints/hint_choice.h"
 
 namespace kissa {
 namespace {
@@ -30,7 +31,8 @@ TEST(HintChoice, TheOrderIsTheStoryWithoutTheFlagsCodeSetsOnItsOwn) {
             if (!hasNoHint(e)) story.push_back(e);
     const auto& table = HintJunbanTable();
     EXPECT_EQ(std::vector<int>(table.begin(), table.begin() + HINT_ORDER_EVENT_COUNT), story);
-    EXPECT_TRUE(std::all_of(table.begin() + HINT_ORDER_EVENT_COUNT, table.end(), [](int e) { return e == 0; }));
+    EXPECT_TRUE(
+        std::all_of(table.begin() + HINT_ORDER_EVENT_COUNT, table.end(), [](int e) { return e == 0; }));
 }
 
 TEST(HintChoice, AfterEachStageTheHintIsTheNextStagesFirstStep) {

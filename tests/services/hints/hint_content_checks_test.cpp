@@ -1,6 +1,8 @@
 // What kissa-validate says about hints and answers, on small content folders written here: the
 // faults of one walkthrough template, the walkthroughs the order and the locks need (strict for a
 // stage once its screens exist), and demonstrations that disagree with their locks.
+#include "services/hints/hint_content_checks.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "engine/resources/validator.h"
-#include "services/hints/hint_content_checks.h"
 
 namespace kissa {
 namespace {
@@ -28,7 +29,9 @@ json button(const std::string& name, const std::string& picture) {
 json walkthrough(const std::string& name, json root, int pages, bool answerButton = true) {
     json children = json::array({{{"name", "HintItemBG"}, {"rect", kFull}}});
     for (int i = 1; i <= pages; ++i)
-        children.push_back({{"name", "Page" + std::to_string(i)}, {"rect", kFull}, {"components", {{{"type", "HintPage"}}}}});
+        children.push_back({{"name", "Page" + std::to_string(i)},
+                            {"rect", kFull},
+                            {"components", {{{"type", "HintPage"}}}}});
     children.push_back(button("HintRightButton", "RightImageObj"));
     children.push_back(button("HintLeftButton", "LeftImageObj"));
     if (answerButton) children.push_back(button("HintAnswerButton", "AnswerImageObj"));
@@ -80,8 +83,11 @@ protected:
     }
     // Hint 1 and its answer, both sound.
     void writeSoundPair() {
-        write("Hint/Hint1", walkthrough("Hint1", {{"type", "HintBase"}, {"m_ScreenNo", {100, 110}}, {"m_OnAnswer", true}}, 2));
-        write("Answer/Answer1", walkthrough("Answer1", {{"type", "AnswerBase"}, {"m_ScreenNo", {110}}}, 1, false));
+        write("Hint/Hint1",
+              walkthrough("Hint1", {{"type", "HintBase"}, {"m_ScreenNo", {100, 110}}, {"m_OnAnswer", true}},
+                          2));
+        write("Answer/Answer1",
+              walkthrough("Answer1", {{"type", "AnswerBase"}, {"m_ScreenNo", {110}}}, 1, false));
     }
 
     fs::path dir_;
@@ -99,31 +105,43 @@ TEST_F(HintContentChecksTest, FaultsOfOneWalkthrough) {
     EXPECT_FALSE(sound.hasError("Hint/Hint1.json")) << all(sound);
     EXPECT_FALSE(sound.hasError("Answer/Answer1.json")) << all(sound);
     const std::vector<Case> cases{
-        {"a page short", "Hint/Hint2", walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {100, 110}}}, 1),
+        {"a page short", "Hint/Hint2",
+         walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {100, 110}}}, 1),
          "m_ScreenNo has 2 entries but there is no Page2"},
-        {"a page never shown", "Hint/Hint2", walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {100}}}, 2),
-         "Page2 is never shown"},
-        {"a screen without a camera row", "Hint/Hint2", walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {103}}}, 1),
+        {"a page never shown", "Hint/Hint2",
+         walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {100}}}, 2), "Page2 is never shown"},
+        {"a screen without a camera row", "Hint/Hint2",
+         walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {103}}}, 1),
          "screen 103 has no row in the camera table"},
         {"an answer button without its answer", "Hint/Hint2",
          walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {100}}, {"m_OnAnswer", true}}, 1),
          "the answer button opens \"Answer/Answer2\", which does not exist"},
         {"an event page past the pages", "Hint/Hint2",
-         walkthrough("Hint2", {{"type", "HintBase"}, {"m_ScreenNo", {100}}, {"m_OnEvent", true}, {"m_EventNo", 2}, {"m_SaveEventPageNo", 3}},
+         walkthrough("Hint2",
+                     {{"type", "HintBase"},
+                      {"m_ScreenNo", {100}},
+                      {"m_OnEvent", true},
+                      {"m_EventNo", 2},
+                      {"m_SaveEventPageNo", 3}},
                      1),
          "m_SaveEventPageNo 3 is not one of its 1 pages"},
         {"a missing button", "Answer/Answer2",
-         json{{"name", "Answer2"}, {"rect", kFull}, {"components", {{{"type", "AnswerBase"}, {"m_ScreenNo", {100}}}}},
+         json{{"name", "Answer2"},
+              {"rect", kFull},
+              {"components", {{{"type", "AnswerBase"}, {"m_ScreenNo", {100}}}}},
               {"children", {{{"name", "Page1"}, {"rect", kFull}}}}},
          "no child \"HintRightButton/RightImageObj\""},
-        {"a hint's root on an answer", "Answer/Answer2", walkthrough("Answer2", {{"type", "HintBase"}, {"m_ScreenNo", {100}}}, 1),
+        {"a hint's root on an answer", "Answer/Answer2",
+         walkthrough("Answer2", {{"type", "HintBase"}, {"m_ScreenNo", {100}}}, 1),
          "the root has no AnswerBase"},
-        {"a demonstration on another number", "Answer/Answer9", walkthrough("Answer9", {{"type", "Answer8"}, {"m_ScreenNo", {100}}}, 1, false),
+        {"a demonstration on another number", "Answer/Answer9",
+         walkthrough("Answer9", {{"type", "Answer8"}, {"m_ScreenNo", {100}}}, 1, false),
          "Answer8 is the root of its own walkthrough number only, not of 9"},
-        {"a demonstration's number without it", "Answer/Answer8", walkthrough("Answer8", {{"type", "AnswerBase"}, {"m_ScreenNo", {100}}}, 1, false),
+        {"a demonstration's number without it", "Answer/Answer8",
+         walkthrough("Answer8", {{"type", "AnswerBase"}, {"m_ScreenNo", {100}}}, 1, false),
          "walkthrough 8 needs Answer8 at its root"},
-        {"a number with a leading zero", "Hint/Hint01", walkthrough("Hint01", {{"type", "HintBase"}, {"m_ScreenNo", {100}}}, 1),
-         "without leading zeros"},
+        {"a number with a leading zero", "Hint/Hint01",
+         walkthrough("Hint01", {{"type", "HintBase"}, {"m_ScreenNo", {100}}}, 1), "without leading zeros"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,17 +153,24 @@ TEST_F(HintContentChecksTest, FaultsOfOneWalkthrough) {
 }
 
 TEST_F(HintContentChecksTest, AStageNeedsItsWalkthroughsOnceItsScreensExist) {
-    write("UI/HintBoard", {{"name", "HintBoard"}, {"tag", "HintBoard"}, {"rect", kFull}, {"components", {{{"type", "HintBoard"}}}}});
+    write("UI/HintBoard", {{"name", "HintBoard"},
+                           {"tag", "HintBoard"},
+                           {"rect", kFull},
+                           {"components", {{{"type", "HintBoard"}}}}});
     for (int s : {100, 110, 111}) write("Screen/Screen" + std::to_string(s), screen(s));
     engine::Report r = validate();
     EXPECT_FALSE(r.hasError("no walkthrough \"Hint/Hint1\"")) << all(r);
-    EXPECT_TRUE(warned(r, "stage 1 has no walkthroughs yet for hints 1, 2, 3; they are needed once these screens of it exist: 112"))
+    EXPECT_TRUE(warned(r,
+                       "stage 1 has no walkthroughs yet for hints 1, 2, 3; they are needed once these "
+                       "screens of it exist: 112"))
         << all(r);
 
     write("Screen/Screen112", screen(112));
     r = validate();
-    for (const char* missing : {"\"Hint/Hint1\" for hint 1", "\"Answer/Answer1\" for hint 1", "\"Hint/Hint3\" for hint 3"})
-        EXPECT_TRUE(r.hasError(std::string("no walkthrough ") + missing + ", named by the hint order")) << all(r);
+    for (const char* missing :
+         {"\"Hint/Hint1\" for hint 1", "\"Answer/Answer1\" for hint 1", "\"Hint/Hint3\" for hint 3"})
+        EXPECT_TRUE(r.hasError(std::string("no walkthrough ") + missing + ", named by the hint order"))
+            << all(r);
     EXPECT_FALSE(warned(r, "stage 1 has no walkthroughs")) << all(r);
 
     writeSoundPair();
@@ -155,11 +180,18 @@ TEST_F(HintContentChecksTest, AStageNeedsItsWalkthroughsOnceItsScreensExist) {
 }
 
 TEST_F(HintContentChecksTest, ALocksHintGateNeedsItsWalkthroughs) {
-    write("UI/HintBoard", {{"name", "HintBoard"}, {"tag", "HintBoard"}, {"rect", kFull}, {"components", {{{"type", "HintBoard"}}}}});
+    write("UI/HintBoard", {{"name", "HintBoard"},
+                           {"tag", "HintBoard"},
+                           {"rect", kFull},
+                           {"components", {{{"type", "HintBoard"}}}}});
     write("Screen/Screen101",
-          screen(101, {{{"name", "Lock"}, {"tag", "UnitShikake"},
-                        {"components", {{{"type", "UnitShikakeZukei4"}, {"m_EventNo", 5}, {"m_OnHint", true}, {"m_HintNo", {60}}}}},
-                        {"children", {{{"name", "GrpButtonObj"}}}}}}));
+          screen(
+              101,
+              {{{"name", "Lock"},
+                {"tag", "UnitShikake"},
+                {"components",
+                 {{{"type", "UnitShikakeZukei4"}, {"m_EventNo", 5}, {"m_OnHint", true}, {"m_HintNo", {60}}}}},
+                {"children", {{{"name", "GrpButtonObj"}}}}}}));
     const engine::Report r = validate();
     EXPECT_TRUE(r.hasError("no walkthrough \"Hint/Hint60\" for hint 60, named by")) << all(r);
     EXPECT_TRUE(r.hasError("(its hint gate)")) << all(r);
@@ -177,8 +209,11 @@ TEST_F(HintContentChecksTest, ADemonstrationMustShowItsLocksAnswer) {
         return json{{"name", "Lock"},
                     {"tag", "UnitShikake"},
                     {"components",
-                     {{{"type", "UnitShikakeButtonOshiColor9"}, {"m_EventNo", 8}, {"m_Kaito", kaito},
-                       {"m_OnColor", {166, 124, 82, 255}}, {"m_OffColor", {58, 39, 0, 255}}}}},
+                     {{{"type", "UnitShikakeButtonOshiColor9"},
+                       {"m_EventNo", 8},
+                       {"m_Kaito", kaito},
+                       {"m_OnColor", {166, 124, 82, 255}},
+                       {"m_OffColor", {58, 39, 0, 255}}}}},
                     {"children", {{{"name", "GrpButtonObj"}}}}};
     };
     write("Screen/Screen185", screen(185, {lock({1, 1, 0, 0, 1, 0, 1, 0, 1})}));

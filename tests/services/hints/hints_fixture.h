@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the walkthrough tests: the small scene of tests/fixtures/hints (a camera, recording
-// stand-ins (NavRecorder, heard()) for the UI hub, the item bar and the sound manager, a room with the objects the
-// walkthroughs act on, a canvas for the boards), boards opened as the UI hub opens them, and a
+// stand-ins (NavRecorder, heard()) for the UI hub, the item bar and the sound manager, a room with the
+// objects the walkthroughs act on, a canvas for the boards), boards opened as the UI hub opens them, and a
 // dump of the room's state to compare before and after a walkthrough.
 #include <gtest/gtest.h>
 
@@ -111,7 +111,8 @@ public:
     }
     // A board as the UI hub makes it, then the frame in which it and its template start.
     engine::SceneObject* open(const char* board) {
-        engine::SceneObject* b = engine::resources().instantiate(std::string("Boards/") + board, world.find("Canvas/Boards"));
+        engine::SceneObject* b =
+            engine::resources().instantiate(std::string("Boards/") + board, world.find("Canvas/Boards"));
         world.frames(1);
         return b;
     }

@@ -34,9 +34,15 @@ TEST_F(PageWalkerTest, ButtonsFollowThePage) {
         std::vector<Step> pages;  // page by page, turned with the right arrow
     };
     const std::vector<Case> cases{
-        {"three pages with the answer button", true, 1, {{true, false, false}, {true, true, false}, {false, true, true}}},
+        {"three pages with the answer button",
+         true,
+         1,
+         {{true, false, false}, {true, true, false}, {false, true, true}}},
         {"one page with the answer button: no arrows, the answer at once", true, 2, {{false, false, true}}},
-        {"two pages without it: only the left arrow on the last", true, 3, {{true, false, false}, {false, true, false}}},
+        {"two pages without it: only the left arrow on the last",
+         true,
+         3,
+         {{true, false, false}, {false, true, false}}},
         {"an answer has no answer button", false, 1, {{true, false, false}, {false, true, false}}},
     };
     for (const Case& c : cases) {
@@ -84,7 +90,8 @@ TEST_F(PageWalkerTest, EachPageSnapsTheCameraAndTheBoardPutsItBack) {
     const struct {
         glm::vec3 pos, euler;
         float fov;
-    } rows[] = {{{1, 1.5f, 1}, {10, 90, 0}, 44}, {{2, 1.5f, 2}, {20, 180, 0}, 34}, {{3, 1.5f, 3}, {30, 270, 0}, 24}};
+    } rows[] = {
+        {{1, 1.5f, 1}, {10, 90, 0}, 44}, {{2, 1.5f, 2}, {20, 180, 0}, 34}, {{3, 1.5f, 3}, {30, 270, 0}, 24}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE("page " + std::to_string(i + 1));
         EXPECT_TRUE(near(camera()->transform().localPosition(), rows[i].pos));
@@ -131,7 +138,8 @@ TEST_F(PageWalkerTest, DrawersAndDoorsGoBackToTheRoomsStateWhicheverPageWasLast)
         engine::SceneObject* board = openHint(1);
         PageWalker* w = walker(board);
         ASSERT_NE(w, nullptr) << logText();
-        EXPECT_TRUE(near(room("Shop/shop_drawer")->transform().localPosition(), drawer->openPos())) << "page 1 opens it";
+        EXPECT_TRUE(near(room("Shop/shop_drawer")->transform().localPosition(), drawer->openPos()))
+            << "page 1 opens it";
         if (c.lastPage == 2) {
             tapOn(w, "HintRightButton");
             EXPECT_TRUE(near(room("Shop/shop_drawer")->transform().localPosition(), drawer->closedPos()));
@@ -157,8 +165,9 @@ TEST_F(PageWalkerTest, MessagesAtTheStartOnAPageAndWhenTheRoomIsPutBack) {
     EXPECT_FALSE(shown(w, "HintItemBG")) << "page 3 hides it again";
     heard().clear();
     tapOn(w, "HintCloseButton");
-    const std::vector<std::string> want{"AudioMixerController:PlaySystemButtonTapSound", "UIController:HintEnded",
-                                        "UIController:UnDispHintUI", "ItemController:SetActiveItemSlot(true)"};
+    const std::vector<std::string> want{"AudioMixerController:PlaySystemButtonTapSound",
+                                        "UIController:HintEnded", "UIController:UnDispHintUI",
+                                        "ItemController:SetActiveItemSlot(true)"};
     EXPECT_EQ(heardWhat(), want) << "the hint's board asks for the room back before it uncovers the game";
 }
 
@@ -167,8 +176,9 @@ TEST_F(PageWalkerTest, AnAnswerPutsTheRoomBackBeforeItHandsBack) {
     ASSERT_NE(w, nullptr) << logText();
     heard().clear();
     tapOn(w, "HintCloseButton");
-    const std::vector<std::string> want{"AudioMixerController:PlaySystemButtonTapSound", "UIController:AnswerEnded",
-                                        "UIController:UnDispHintUI", "ItemController:SetActiveItemSlot(true)"};
+    const std::vector<std::string> want{"AudioMixerController:PlaySystemButtonTapSound",
+                                        "UIController:AnswerEnded", "UIController:UnDispHintUI",
+                                        "ItemController:SetActiveItemSlot(true)"};
     EXPECT_EQ(heardWhat(), want);
     EXPECT_FALSE(room("Shop/shop_drawer")->getComponent<HikidashiController>()->isOpen());
 }
@@ -243,7 +253,9 @@ TEST_F(PageWalkerTest, ButtonPlacesByScreenShape) {
         engine::SceneObject* board = c.hint ? openHint(1) : openAnswer(1);
         PageWalker* w = walker(board);
         ASSERT_NE(w, nullptr) << logText();
-        auto at = [w](const char* child) { return w->gameObject()->find(child)->transform().localPosition(); };
+        auto at = [w](const char* child) {
+            return w->gameObject()->find(child)->transform().localPosition();
+        };
         EXPECT_TRUE(near(at("HintRightButton"), c.right));
         EXPECT_TRUE(near(at("HintLeftButton"), c.left));
         if (c.hint) {
@@ -293,8 +305,9 @@ TEST_F(PageWalkerTest, AFirstViewWritesItsFlagAndARepeatedOneReportsTheRepeat) {
         const char* repeat;
         const char* param;
     };
-    const Case cases[] = {{"HintBoard", 12, "HintInfo", "hint_watch", "hint_watch_hukusu", "hint_no"},
-                          {"AnswerBoard", 37, "AnswerInfo", "answer_watch", "answer_watch_hukusu", "answer_no"}};
+    const Case cases[] = {
+        {"HintBoard", 12, "HintInfo", "hint_watch", "hint_watch_hukusu", "hint_no"},
+        {"AnswerBoard", 37, "AnswerInfo", "answer_watch", "answer_watch_hukusu", "answer_no"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.board);
         for (int view = 1; view <= 2; ++view) {
@@ -302,7 +315,8 @@ TEST_F(PageWalkerTest, AFirstViewWritesItsFlagAndARepeatedOneReportsTheRepeat) {
             engine::clearAnalyticsEvents();
             store.clearJournal();
             AC::eventInfo.fill(false);
-            engine::SceneObject* b = std::string(c.board) == "HintBoard" ? openHint(c.number) : openAnswer(c.number);
+            engine::SceneObject* b =
+                std::string(c.board) == "HintBoard" ? openHint(c.number) : openAnswer(c.number);
             ASSERT_NE(walker(b), nullptr) << logText();
             std::vector<engine::AnalyticsEvent> want{{c.watch, c.param, c.number}};
             if (view == 2) want.push_back({c.repeat, c.param, c.number});
@@ -337,7 +351,8 @@ W* makeWalkthrough(engine::World& world, std::vector<int> screens, int pages) {
     engine::SceneObject* root = world.createObject("Walkthrough", board);
     W* w = root->addComponent<W>();
     w->m_ScreenNo = std::move(screens);
-    for (int i = 1; i <= pages; ++i) world.createObject("Page" + std::to_string(i), root)->addComponent<HintPage>();
+    for (int i = 1; i <= pages; ++i)
+        world.createObject("Page" + std::to_string(i), root)->addComponent<HintPage>();
     return w;
 }
 
@@ -363,8 +378,9 @@ TEST_F(PageWalkerTest, TheCakeAnswerStartsAtMakingOrDecoratingByTheCakesState) {
     struct Case {
         int state, page;
     };
-    const Case cases[] = {{Const::ItemInfo::NO_ITEM, 0},  {Const::ItemInfo::GET_ITEM, 1},  {Const::ItemInfo::SELECT_ITEM, 1},
-                          {Const::ItemInfo::PUT_ITEM, 1}, {Const::ItemInfo::PUT_ITEM2, 1}, {Const::ItemInfo::ZOOM_ITEM, 1},
+    const Case cases[] = {{Const::ItemInfo::NO_ITEM, 0},     {Const::ItemInfo::GET_ITEM, 1},
+                          {Const::ItemInfo::SELECT_ITEM, 1}, {Const::ItemInfo::PUT_ITEM, 1},
+                          {Const::ItemInfo::PUT_ITEM2, 1},   {Const::ItemInfo::ZOOM_ITEM, 1},
                           {Const::ItemInfo::DELETE_ITEM, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("cake state " + std::to_string(c.state));
@@ -389,7 +405,8 @@ TEST_F(PageWalkerTest, JapaneseOnlyElementsHideInEveryOtherLanguage) {
         engine::SceneObject* board = openAnswer(1);
         PageWalker* w = walker(board);
         ASSERT_NE(w, nullptr) << logText();
-        EXPECT_EQ(w->gameObject()->find("Page1/JapaneseOnly")->activeSelf(), language == Const::Language::JAPANESE);
+        EXPECT_EQ(w->gameObject()->find("Page1/JapaneseOnly")->activeSelf(),
+                  language == Const::Language::JAPANESE);
         world.sendMessage(board, "CloseProc");
         world.frames(1);
     }
