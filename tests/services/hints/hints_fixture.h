@@ -109,12 +109,14 @@ public:
             ApplicationController::eventInfo[size_t(e)] = true;
         }
     }
-    // A board as the UI hub makes it, then the frame in which it and its template start.
+    // A board as the UI hub makes it, then the frame in which it and its template start; null when
+    // the board went in that frame.
     engine::SceneObject* open(const char* board) {
         engine::SceneObject* b =
             engine::resources().instantiate(std::string("Boards/") + board, world.find("Canvas/Boards"));
+        const engine::ObjectHandle h = b ? b->handle() : engine::ObjectHandle();
         world.frames(1);
-        return b;
+        return h.get();
     }
     engine::SceneObject* openHint(int n) {
         flagsBefore(n);

@@ -286,8 +286,7 @@ TEST_F(PageWalkerTest, ANumberWithoutItsTemplateIsLoggedAndTheBoardGoesAtOnce) {
         AC::hintNo = 30;
         engine::SceneObject* b = std::string(board) == "HintBoard" ? openHint(30) : open(board);
         EXPECT_TRUE(engine::Log::contains(std::string(board) + ": no template")) << logText();
-        EXPECT_TRUE(b->pendingDestroy());
-        EXPECT_EQ(b->childCount(), 0u) << "no blank board";
+        EXPECT_EQ(b, nullptr) << "gone in the frame it started, never a blank board";
         EXPECT_FALSE(wasHeard("UIController:DispHintUI")) << "the game was never covered";
         EXPECT_TRUE(engine::analyticsEvents().empty());
         EXPECT_FALSE(store.hasKey("HintInfo") || store.hasKey("AnswerInfo"));
