@@ -5,6 +5,8 @@
 //
 // tests/walkthrough/stageNN.txt holds the runner commands of stage NN. Each starts on screen 100,
 // right after the title (play always resumes there), and may leave the game on any screen.
+// At the start of every stage the bot also opens the hint, as a player stuck there would, and
+// checks that it names the next unset flag of the story table; then it closes the hint and plays on.
 // The comparison covers the flags, the item states, what the bar holds and the two coin
 // counters. The kitchen cake is left out: it is given again for every guest and belongs to no
 // stage. Bar positions are not compared, only what the bar holds: inside a stage the order of
@@ -25,6 +27,7 @@
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store.h"
 #include "rooms/story_stages.h"
+#include "services/hints/hint_choice.h"
 #include "tests/support/run_tools.h"
 
 namespace kissa::walkthrough {
@@ -78,6 +81,35 @@ inline kissa_test::ToolRun playScript(const fs::path& storePath, const std::stri
 // The prologue (a file under tests/walkthrough), then stage k.
 inline kissa_test::ToolRun playStage(const fs::path& storePath, const std::string& prologue, int k) {
     return playScript(storePath, readFile(kDir / prologue) + readFile(stageFile(k)));
+}
+
+// The hint a player gets on screen 100 at the start of stage k: the stage's first flag that a hint
+// leads to (the order list holds it; the flags that code sets on its own have no hint).
+inline int storyHintAtStage(int k) {
+    const auto& order = HintJunbanTable();
+    for (int e : StoryStages()[size_t(k - 1)].flags)
+        if (std::find(order.begin(), order.end(), e) != order.end()) return e;
+    return 0;
+}
+
+// The prologue, the hint opened on screen 100 and closed again (with a dump while it shows), then
+// stage k.
+inline kissa_test::ToolRun playStageAfterHint(const fs::path& storePath, const std::string& prologue, int k) {
+    const std::string hint = "CanvasUI/PanelCanvas/HintBoard/Hint" + std::to_string(storyHintAtStage(k));
+    return playScript(storePath,
+                      readFile(kDir / prologue) +
+                          "tap CanvasUI/GameUIObj/GameUICanvas/MenuObj/HintButton\nwait 0.5\ndump\n"
+                          "tap " +
+                          hint + "/HintCloseButton\nwait 0.5\n" + readFile(stageFile(k)));
+}
+
+// The first dump of the run shows the hint the story table names for stage k, and nothing else.
+inline void expectStoryHint(const kissa_test::ToolRun& r, int k) {
+    ASSERT_FALSE(r.dumps.empty()) << "stage " << k << ":\n" << r.out;
+    const json& views = r.dumps.front()["analytics"];
+    const json want = {{"event", "hint_watch"}, {"hint_no", storyHintAtStage(k)}};
+    EXPECT_TRUE(std::find(views.begin(), views.end(), want) != views.end())
+        << "stage " << k << ": the hint shown: " << views;
 }
 
 inline int storeInt(const json& dump, const std::string& key) {
