@@ -7,7 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/input_mirror.h"
 
 namespace kissa {
 

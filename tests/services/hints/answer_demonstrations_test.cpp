@@ -7,7 +7,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/render/renderer.h"
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/input_mirror.h"
 #include "puzzles/iro_awase.h"
 #include "tests/services/hints/hints_fixture.h"
 
