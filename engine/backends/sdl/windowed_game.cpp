@@ -140,7 +140,7 @@ bool Window::open(glm::ivec2 logical, const WindowSettings& s, std::string& erro
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame is drawn offscreen, with its own depth
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // frames are drawn straight into the window
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -233,9 +233,8 @@ WindowedGame::WindowedGame(Window& window, World& world, const WindowSettings& s
     setUrlOpener([this](const std::string& url) { return urls_.open(url); });
     // Whatever the game asks for, it gets the world as it stands at the moment of asking.
     setScreenCapturer([this]() -> std::optional<ImageRGBA> {
-        renderer_.draw(world_);
         glm::ivec2 s = renderer_.logicalSize();
-        return renderer_.read({0, 0, s.x, s.y});
+        return renderer_.capture(world_, {0, 0, s.x, s.y});
     });
     runner_.tapObject = [this](SceneObject* o) { return world_.service<UiInput>().tapObject(o); };
     addCommands();
@@ -295,8 +294,7 @@ void WindowedGame::pumpEvents() {
 }
 
 void WindowedGame::renderFrame() {
-    renderer_.draw(world_);
-    renderer_.present(window_.drawableSize());
+    renderer_.drawToWindow(world_, window_.drawableSize());
     SDL_GL_SwapWindow(window_.sdl());
     const std::string& scene = resources().activeScene();
     if (!scene.empty() && !firstFrame_.count(scene)) {
@@ -358,8 +356,7 @@ void WindowedGame::addCommands() {
             r = {int(std::lround(v[0])), int(std::lround(v[1])), int(std::lround(v[2])),
                  int(std::lround(v[3]))};
         }
-        renderer_.draw(world_);
-        auto img = renderer_.read(r);
+        auto img = renderer_.capture(world_, r);
         if (!img) return err = "screenshot: the rectangle is off the screen", false;
         std::error_code ec;
         std::filesystem::path p(a[0]);
