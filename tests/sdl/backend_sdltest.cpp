@@ -10,6 +10,7 @@
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <thread>
 
 #include "engine/audio/audio_clip.h"
@@ -91,6 +92,22 @@ TEST_F(Fonts, HanCharactersTakeTheFaceOfTheirLanguage) {
         EXPECT_EQ(lines[0].runs[0].font, c.face) << c.han << " " << c.text;
         EXPECT_GT(lines[0].width, 0.f) << c.text;
     }
+}
+
+TEST_F(Fonts, EachFaceOpensOnceWhateverTheSizes) {
+    TextRenderer r(findFonts(fontSearchDirs({})));
+    ASSERT_TRUE(r.ready());
+    const char* texts[] = {"Hello", "こんにちは", "안녕하세요", "مرحبا"};
+    std::map<std::string, float> width24;
+    for (const char* t : texts) width24[t] = r.layout(t, 24, 0)[0].width;
+    const int faces = r.openFaceCount();
+    for (int px : {12, 48, 96, 24})
+        for (const char* t : texts) {
+            const float w = r.layout(t, px, 0)[0].width;
+            EXPECT_NEAR(w / width24[t], px / 24.f, 0.1f * px / 24.f)
+                << t << " at " << px;  // sized, not reused
+        }
+    EXPECT_EQ(r.openFaceCount(), faces);
 }
 
 TEST_F(Fonts, MissingFontsLeaveTextUndrawnWithoutCrashing) {

@@ -68,6 +68,37 @@ void main() {
     oColor = vec4(rgb * uColor.a, uColor.a);
 })";
 
+// Flat faces under directional lights only: every point of a face is lit alike, so the light
+// is worked out once a vertex (as the per-pixel shader would) and not interpolated. This is
+// most of the frame's pixels (walls, floors, furniture), at a fraction of their cost.
+const char* kFaceLitVs = R"(#version 330 core
+in vec3 aPos; in vec3 aNormal; in vec2 aUv;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormalMat;
+uniform vec3 uAmbient; uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];   // directions the lights shine along
+uniform vec3 uLightColor[8];
+flat out vec3 vLight;
+void main() {
+    vec3 world = (uModel * vec4(aPos, 1.0)).xyz;
+    vec3 n = normalize(uNormalMat * aNormal);
+    if (dot(n, uEye - world) < 0.0) n = -n;
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i)
+        light += uLightColor[i] * max(dot(n, -normalize(uLightPos[i].xyz)), 0.0);
+    vLight = light;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+})";
+
+const char* kFaceLitFs = R"(#version 330 core
+flat in vec3 vLight;
+uniform vec4 uColor; uniform vec3 uEmission;
+out vec4 oColor;
+void main() {
+    vec3 rgb = uColor.rgb * vLight + uEmission;
+    oColor = vec4(rgb * uColor.a, uColor.a);
+})";
+
 const char* kUnlitVs = R"(#version 330 core
 in vec3 aPos; in vec3 aNormal; in vec2 aUv;
 uniform mat4 uMvp;
@@ -128,6 +159,15 @@ struct FrameRenderer::ShapeDraw {
     bool closed = false, mirrored = false;
 };
 
+bool FrameRenderer::LitProgram::build(const char* vs, const char* fs, std::string& error) {
+    if (!program.build(vs, fs, error)) return false;
+    mvp = program.loc("uMvp"), model = program.loc("uModel"), normalMat = program.loc("uNormalMat");
+    color = program.loc("uColor"), emission = program.loc("uEmission"), ambient = program.loc("uAmbient");
+    eye = program.loc("uEye"), lightCount = program.loc("uLightCount"), lightPos = program.loc("uLightPos");
+    lightColor = program.loc("uLightColor"), lightRange = program.loc("uLightRange");
+    return true;
+}
+
 FrameRenderer::FrameRenderer(glm::ivec2 logical, RenderSettings s)
     : logical_(logical), settings_(std::move(s)) {}
 
@@ -141,10 +181,9 @@ FrameRenderer::~FrameRenderer() {
 }
 
 bool FrameRenderer::init(std::string& error) {
-    if (!lit_.build(kLitVs, kLitFs, error) || !unlit_.build(kUnlitVs, kUnlitFs, error)) return false;
-    litU_ = {lit_.loc("uMvp"),      lit_.loc("uModel"),      lit_.loc("uNormalMat"), lit_.loc("uColor"),
-             lit_.loc("uEmission"), lit_.loc("uAmbient"),    lit_.loc("uEye"),       lit_.loc("uLightCount"),
-             lit_.loc("uLightPos"), lit_.loc("uLightColor"), lit_.loc("uLightRange")};
+    if (!perPixel_.build(kLitVs, kLitFs, error) || !perFace_.build(kFaceLitVs, kFaceLitFs, error) ||
+        !unlit_.build(kUnlitVs, kUnlitFs, error))
+        return false;
     unlitU_ = {unlit_.loc("uMvp"), unlit_.loc("uColor"), unlit_.loc("uTex")};
     glUseProgram(unlit_.id());
     glUniform1i(unlitU_.tex, 0);
@@ -277,6 +316,8 @@ void FrameRenderer::drawFrame(World& world, const Target& target) {
         lights.range[i] = l->range();
     }
     lights.ambient = glm::vec3(std::clamp(settings_.ambient, 0.f, 1.f));
+    directionalOnly_ = true;
+    for (int i = 0; i < lights.count; ++i) directionalOnly_ = directionalOnly_ && lights.pos[i].w == 0.f;
     if (lights.count == 0) {
         lights.count = 1;
         lights.pos[0] = glm::vec4(glm::normalize(glm::vec3(0.3f, -0.85f, 0.45f)), 0.f);
@@ -378,13 +419,15 @@ void FrameRenderer::drawCamera(Camera& cam, const RenderScene& scene, const Ligh
     std::stable_sort(later_.begin(), later_.end(),
                      [](const ShapeDraw& a, const ShapeDraw& b) { return a.depth > b.depth; });
 
-    gl_.program(lit_);
-    glUniform3fv(litU_.ambient, 1, &lights.ambient.x);
-    glUniform3fv(litU_.eye, 1, &eye.x);
-    glUniform1i(litU_.lightCount, lights.count);
-    glUniform4fv(litU_.lightPos, lights.count, &lights.pos[0].x);
-    glUniform3fv(litU_.lightColor, lights.count, &lights.colour[0].x);
-    glUniform1fv(litU_.lightRange, lights.count, lights.range);
+    for (LitProgram* p : {&perPixel_, &perFace_}) {
+        gl_.program(p->program);
+        glUniform3fv(p->ambient, 1, &lights.ambient.x);
+        glUniform3fv(p->eye, 1, &eye.x);
+        glUniform1i(p->lightCount, lights.count);
+        glUniform4fv(p->lightPos, lights.count, &lights.pos[0].x);
+        glUniform3fv(p->lightColor, lights.count, &lights.colour[0].x);
+        if (p->lightRange >= 0) glUniform1fv(p->lightRange, lights.count, lights.range);
+    }
     gl_.blend(false);
     gl_.depthWrite(true);
     for (const ShapeDraw& d : opaque_) drawShape(d, viewProj, d.closed ? FaceCull::Back : FaceCull::None);
@@ -408,12 +451,15 @@ void FrameRenderer::drawShape(const ShapeDraw& d, const glm::mat4& viewProj, Fac
     const glm::mat4 mvp = viewProj * d.model;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
     const glm::vec3 emission(finite(d.shape->emissionColor()));
-    gl_.program(lit_);
-    glUniformMatrix4fv(litU_.mvp, 1, GL_FALSE, &mvp[0][0]);
-    glUniformMatrix4fv(litU_.model, 1, GL_FALSE, &d.model[0][0]);
-    glUniformMatrix3fv(litU_.normalMat, 1, GL_FALSE, &normal[0][0]);
-    glUniform4fv(litU_.color, 1, &d.colour.x);
-    glUniform3fv(litU_.emission, 1, &emission.x);
+    const ShapeKind kind = d.shape->shape();
+    const bool flat = kind == ShapeKind::Box || kind == ShapeKind::Quad || kind == ShapeKind::Plane;
+    const LitProgram& p = flat && directionalOnly_ ? perFace_ : perPixel_;
+    gl_.program(p.program);
+    glUniformMatrix4fv(p.mvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, &normal[0][0]);
+    glUniform4fv(p.color, 1, &d.colour.x);
+    glUniform3fv(p.emission, 1, &emission.x);
     gl_.cull(cull, d.mirrored);
     gl_.drawMesh(*shapes_[int(d.shape->shape())]);
     ++stats_.shapes;

@@ -109,11 +109,16 @@ private:
     glm::ivec2 logical_;
     RenderSettings settings_;
     GLuint fbo_ = 0, colour_ = 0, depth_ = 0;  // the logical-size frame, made at the first capture
-    GlProgram lit_, unlit_;
-    struct LitUniforms {
-        GLint mvp, model, normalMat, color, emission, ambient, eye, lightCount, lightPos, lightColor,
-            lightRange;
-    } litU_{};
+    // The lit shaders: per pixel, and once a vertex for flat faces under directional lights.
+    struct LitProgram {
+        GlProgram program;
+        GLint mvp = -1, model = -1, normalMat = -1, color = -1, emission = -1, ambient = -1, eye = -1,
+              lightCount = -1, lightPos = -1, lightColor = -1, lightRange = -1;
+        bool build(const char* vs, const char* fs, std::string& error);
+    };
+    LitProgram perPixel_, perFace_;
+    bool directionalOnly_ = true;  // this frame's lights
+    GlProgram unlit_;
     struct UnlitUniforms {
         GLint mvp, color, tex;
     } unlitU_{};

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/gl_resources.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -24,6 +25,24 @@ GLuint compile(GLenum kind, const char* src, std::string& error) {
 }
 
 }  // namespace
+
+void halveTexture(const std::vector<uint8_t>& src, int w, int h, std::vector<uint8_t>& out) {
+    const int ow = std::max(1, w / 2), oh = std::max(1, h / 2);
+    out.assign(size_t(ow) * size_t(oh) * 4, 0);
+    for (int y = 0; y < oh; ++y)
+        for (int x = 0; x < ow; ++x) {
+            // The 2x2 texels under this one (the last row or column repeats on an odd side).
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int c = 0; c < 4; ++c) {
+                auto at = [&](int px, int py) {
+                    return unsigned(src[(size_t(py) * size_t(w) + size_t(px)) * 4 + c]);
+                };
+                out[(size_t(y) * size_t(ow) + size_t(x)) * 4 + c] =
+                    uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+            }
+        }
+}
 
 GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
@@ -123,9 +142,20 @@ GlTexture uploadTexture(const uint8_t* rgba, int w, int h, bool mipmaps, bool pr
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Made here rather than by glGenerateMipmap, which a software GL first compiles a
+        // shader for: a tenth of a second at start.
+        int level = 0, lw = w, lh = h;
+        std::vector<uint8_t> cur(rgba, rgba + bytes), next;
+        while (lw > 1 || lh > 1) {
+            halveTexture(cur, lw, lh, next);
+            lw = std::max(1, lw / 2), lh = std::max(1, lh / 2);
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+            cur.swap(next);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));

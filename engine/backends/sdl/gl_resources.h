@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backends/sdl/gl.h"
 #include "engine/backends/sdl/shape_mesh.h"
@@ -65,6 +66,8 @@ struct GlTexture {
 // the pixels already are.
 GlTexture uploadTexture(const uint8_t* rgba, int width, int height, bool mipmaps, bool premultiplied);
 void deleteTexture(GlTexture& t);
+// The next smaller mipmap level of RGBA8 pixels w x h: each texel the mean of the 2x2 under it.
+void halveTexture(const std::vector<uint8_t>& src, int w, int h, std::vector<uint8_t>& out);
 
 enum class FaceCull { None, Back, Front };
 

@@ -14,7 +14,10 @@
 //   tapxy X Y                   a tap at that logical screen point, through hit-testing
 //   locate PATH                 prints {"locate": {path, active, center, rect}} in logical pixels
 //   open-url URL                engine::openUrl, through the opener program
-//   frame-stats N               runs N frames, prints {"frameStats": {median_ms, p90_ms, max_ms}}
+//   frame-stats N               runs N frames, prints {"frameStats": {median_ms, p90_ms, p99_ms,
+//                               max_ms, drawCalls, stateChanges}} (the last two of the last frame)
+//   frame-bench N               N empty frames (clear and swap) and N frames of the world, in turn;
+//                               prints {"frameBench": {size, empty, frame, ratio, ...}}
 //   timings                     prints {"firstFrameMs": {scene: ms after start}}
 #include <chrono>
 #include <glm/glm.hpp>
@@ -59,12 +62,19 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool open(glm::ivec2 logicalSize, const WindowSettings& settings, std::string& error);
+    // videoOnly: the window and its GL context and nothing else (no SDL_ttf, no sound), as the
+    // window benchmark's start-up probe opens them.
+    bool open(glm::ivec2 logicalSize, const WindowSettings& settings, std::string& error,
+              bool videoOnly = false);
     SDL_Window* sdl() const { return window_; }
     glm::ivec2 windowSize() const;
     glm::ivec2 drawableSize() const;
     int refreshRate() const;
-    AudioDevice* audio() { return audio_.get(); }
+    // Waits for the device to finish opening.
+    AudioDevice* audio() {
+        if (audio_) audio_->wait();
+        return audio_.get();
+    }
     void setVsync(bool on);
 
 private:
@@ -101,6 +111,8 @@ private:
     void pumpEvents();
     void renderFrame();
     void addCommands();
+    // One frame on the virtual clock; its milliseconds.
+    double timeFrame();
     glm::vec2 toLogical(int x, int y) const;
 
     Window& window_;
