@@ -268,13 +268,24 @@ std::optional<ImageRGBA> FrameRenderer::capture(World& world, PixelRect r) {
         return std::nullopt;
     }
     drawFrame(world, {fbo_, logical_, {0, 0, logical_.x, logical_.y}});
+    return readPixels(fbo_, {x0, y0, x1 - x0, y1 - y0});
+}
+
+std::optional<ImageRGBA> FrameRenderer::readWindow(World& world, glm::ivec2 drawable) {
+    if (!ready_ || drawable.x <= 0 || drawable.y <= 0) return std::nullopt;
+    drawToWindow(world, drawable);
+    return readPixels(0, {0, 0, drawable.x, drawable.y});
+}
+
+ImageRGBA FrameRenderer::readPixels(GLuint fbo, PixelRect r) const {
     ImageRGBA img;
-    img.width = x1 - x0;
-    img.height = y1 - y0;
+    img.width = r.w;
+    img.height = r.h;
     std::vector<uint8_t> up(size_t(img.width) * size_t(img.height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    if (fbo == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, y0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
+    glReadPixels(r.x, r.y, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     img.pixels.resize(up.size());
     const size_t row = size_t(img.width) * 4;

@@ -77,6 +77,9 @@ public:
     // origin bottom-left), rows top to bottom, opaque. nullopt off the screen or when the
     // offscreen frame cannot be made (logged).
     std::optional<ImageRGBA> capture(World& world, PixelRect r);
+    // The frame as the window shows it: drawn into the back buffer and read from there, at the
+    // drawable size with the bars (for checking the window's own drawing).
+    std::optional<ImageRGBA> readWindow(World& world, glm::ivec2 drawableSize);
 
     glm::ivec2 logicalSize() const { return logical_; }
     TextRenderer& text() { return *text_; }
@@ -94,6 +97,8 @@ private:
     };
     void drawFrame(World& world, const Target& target);
     bool makeOffscreen(std::string& error);
+    // Rows top to bottom, opaque.
+    ImageRGBA readPixels(GLuint fbo, PixelRect r) const;
     void drawCamera(Camera& cam, const RenderScene& scene, const Lights& lights);
     void drawShape(const ShapeDraw& d, const glm::mat4& viewProj, FaceCull cull);
     void drawCanvases(World& world);

@@ -339,6 +339,15 @@ int WindowedGame::run() {
     return 0;
 }
 
+bool WindowedGame::savePicture(const std::string& path, const ImageRGBA& img, std::string& err) {
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (!writePng(p, img.width, img.height, img.pixels)) return err = "cannot write " + path, false;
+    Log::info("screenshot " + path + " " + std::to_string(img.width) + "x" + std::to_string(img.height));
+    return true;
+}
+
 double WindowedGame::timeFrame() {
     auto t0 = Clock::now();
     world_.step(world_.fixedStep());
@@ -378,14 +387,13 @@ void WindowedGame::addCommands() {
         }
         auto img = renderer_.capture(world_, r);
         if (!img) return err = "screenshot: the rectangle is off the screen", false;
-        std::error_code ec;
-        std::filesystem::path p(a[0]);
-        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-        if (!writePng(p, img->width, img->height, img->pixels))
-            return err = "screenshot: cannot write " + a[0], false;
-        Log::info("screenshot " + a[0] + " " + std::to_string(img->width) + "x" +
-                  std::to_string(img->height));
-        return true;
+        return savePicture(a[0], *img, err);
+    });
+    runner_.addCommand("window-shot", [this](const std::vector<std::string>& a, std::string& err) {
+        if (a.size() != 1) return err = "usage: window-shot PATH", false;
+        auto img = renderer_.readWindow(world_, window_.drawableSize());
+        if (!img) return err = "window-shot: the window has no pixels", false;
+        return savePicture(a[0], *img, err);
     });
     runner_.addCommand("tapxy", [this](const std::vector<std::string>& a, std::string& err) {
         double x = 0, y = 0;

@@ -11,6 +11,7 @@
 // does, drawing every frame, and the game quits after the last line. Extra commands:
 //   screenshot PATH [X Y W H]   the current frame (or a rectangle of it, logical pixels,
 //                               origin bottom-left) as a PNG
+//   window-shot PATH            the frame as the window shows it (drawable size, bars included)
 //   tapxy X Y                   a tap at that logical screen point, through hit-testing
 //   locate PATH                 prints {"locate": {path, active, center, rect}} in logical pixels
 //   open-url URL                engine::openUrl, through the opener program
@@ -111,6 +112,7 @@ private:
     void pumpEvents();
     void renderFrame();
     void addCommands();
+    bool savePicture(const std::string& path, const ImageRGBA& img, std::string& err);
     // One frame on the virtual clock; its milliseconds.
     double timeFrame();
     glm::vec2 toLogical(int x, int y) const;
