@@ -155,8 +155,9 @@ struct FrameRenderer::ShapeDraw {
     SpriteRenderer* sprite = nullptr;
     glm::mat4 model{1.f};
     glm::vec4 colour{1.f};
-    float depth = 0.f;  // of its centre, along the camera's view
+    float depth = 0.f;  // along the camera's view: of its centre; for opaque shapes, of its far side
     bool closed = false, mirrored = false;
+    bool perFace = false;  // lit once a vertex
 };
 
 bool FrameRenderer::LitProgram::build(const char* vs, const char* fs, std::string& error) {
@@ -408,6 +409,9 @@ void FrameRenderer::drawCamera(Camera& cam, const RenderScene& scene, const Ligh
             d.model = r->transform().worldMatrix() * glm::scale(glm::mat4(1.f), s->size());
             d.closed = backFacesHidden(s->shape(), d.model, eye, reach);
             d.mirrored = glm::determinant(glm::mat3(d.model)) < 0.f;
+            const ShapeKind k = s->shape();
+            d.perFace =
+                directionalOnly_ && (k == ShapeKind::Box || k == ShapeKind::Quad || k == ShapeKind::Plane);
         } else if (auto* sp = dynamic_cast<SpriteRenderer*>(r)) {
             d.colour = finite(sp->color());
             if (d.colour.a <= 0.f) continue;
@@ -419,13 +423,23 @@ void FrameRenderer::drawCamera(Camera& cam, const RenderScene& scene, const Ligh
         } else {
             continue;
         }
-        d.depth = (view * glm::vec4(r->transform().position(), 1.f)).z;
-        (d.shape && d.colour.a >= 1.f ? opaque_ : later_).push_back(d);
+        if (d.shape && d.colour.a >= 1.f) {
+            // By the far side of the box around it: a wall or a floor reaching towards the eye
+            // still goes after the things standing in front of it.
+            const glm::mat4 vm = view * d.model;
+            d.depth = vm[3].z + 0.5f * (std::fabs(vm[0].z) + std::fabs(vm[1].z) + std::fabs(vm[2].z));
+            opaque_.push_back(d);
+        } else {
+            d.depth = (view * glm::vec4(r->transform().position(), 1.f)).z;
+            later_.push_back(d);
+        }
     }
 
-    // Opaque shapes near to far, so the depth test turns away what lies behind before it is shaded.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const ShapeDraw& a, const ShapeDraw& b) { return a.depth < b.depth; });
+    // Opaque shapes near to far, so the depth test turns away what lies behind before it is
+    // shaded; the ones lit once a vertex first, so the dearer per-pixel shader only shades what shows.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const ShapeDraw& a, const ShapeDraw& b) {
+        return a.perFace != b.perFace ? a.perFace : a.depth < b.depth;
+    });
     // See-through things last, far to near, without writing depth.
     std::stable_sort(later_.begin(), later_.end(),
                      [](const ShapeDraw& a, const ShapeDraw& b) { return a.depth > b.depth; });
@@ -462,9 +476,7 @@ void FrameRenderer::drawShape(const ShapeDraw& d, const glm::mat4& viewProj, Fac
     const glm::mat4 mvp = viewProj * d.model;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
     const glm::vec3 emission(finite(d.shape->emissionColor()));
-    const ShapeKind kind = d.shape->shape();
-    const bool flat = kind == ShapeKind::Box || kind == ShapeKind::Quad || kind == ShapeKind::Plane;
-    const LitProgram& p = flat && directionalOnly_ ? perFace_ : perPixel_;
+    const LitProgram& p = d.perFace ? perFace_ : perPixel_;
     gl_.program(p.program);
     glUniformMatrix4fv(p.mvp, 1, GL_FALSE, &mvp[0][0]);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, &d.model[0][0]);
