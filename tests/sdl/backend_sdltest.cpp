@@ -15,6 +15,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/backends/sdl/font_finder.h"
+#include "engine/backends/sdl/gl_resources.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_platform.h"
 #include "engine/backends/sdl/shape_mesh.h"
@@ -261,6 +262,32 @@ TEST(ShapeMesh, BackFacesAreSkippedOnlyWhenTheEyeIsSurelyOutside) {
         EXPECT_EQ(backFacesHidden(c.kind, c.model, c.eye, c.reach), c.hidden) << c.what;
     // A 90 degree square view: the near plane's corners are sqrt(3) near distances away.
     EXPECT_NEAR(nearPlaneReach(1.f, 90.f, 1.f), std::sqrt(3.f), 1e-5f);
+}
+
+TEST(Mipmaps, EachLevelIsTheMeanOfTheTexelsUnderIt) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::vector<uint8_t> texels;  // one channel shown; all four carry it
+        std::vector<uint8_t> want;
+    };
+    const Case cases[] = {
+        {"2x2 to one, rounded", 2, 2, {0, 255, 255, 255}, {191}},
+        {"4x2 to 2x1", 4, 2, {10, 20, 200, 200, 30, 40, 0, 100}, {25, 125}},
+        {"a column stays a column", 1, 4, {0, 100, 200, 255}, {50, 228}},
+        {"an odd width leaves its last texel out", 3, 1, {0, 100, 40}, {50}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> src, out;
+        for (uint8_t t : c.texels) src.insert(src.end(), {t, t, t, t});
+        halveTexture(src, c.w, c.h, out);
+        std::vector<uint8_t> got;
+        for (size_t i = 0; i < out.size(); i += 4) {
+            EXPECT_TRUE(out[i] == out[i + 1] && out[i] == out[i + 2] && out[i] == out[i + 3]) << c.what;
+            got.push_back(out[i]);
+        }
+        EXPECT_EQ(got, c.want) << c.what;
+    }
 }
 
 TEST(WindowOptions, TakesItsOwnAndLeavesTheRest) {

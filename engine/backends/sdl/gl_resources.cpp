@@ -31,7 +31,7 @@ void halveTexture(const std::vector<uint8_t>& src, int w, int h, std::vector<uin
     out.assign(size_t(ow) * size_t(oh) * 4, 0);
     for (int y = 0; y < oh; ++y)
         for (int x = 0; x < ow; ++x) {
-            // The 2x2 texels under this one (the last row or column repeats on an odd side).
+            // The 2x2 texels under this one; a side of one texel repeats it.
             const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
             const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
             for (int c = 0; c < 4; ++c) {

@@ -4,7 +4,7 @@
 // one (at most 0.1 s, so a stall does not jump every tween to its end); the Input phase
 // reads the window's events (the left mouse button, or a finger through SDL's mouse
 // emulation, is the one pointer, delivered to UiInput in logical screen pixels), and the
-// Render phase draws the frame, scales it into the window and swaps. Frames follow the
+// Render phase draws the frame at the window's drawable size and swaps. Frames follow the
 // display's refresh (vsync, and a sleep where vsync does not hold).
 //
 // With a script (--script FILE) the world runs on the virtual clock as the headless runner
