@@ -339,7 +339,7 @@ void FrameRenderer::drawFrame(World& world, const Target& target) {
     }
 
     // One clear of the whole buffer, in the first camera's colour (black without one); the
-    // bars around the screen are blackened at the end. A clear without scissor stays cheap.
+    // bars around the screen are blackened at the end. A clear without scissor is cheap.
     const int overlay = overlayDepth(world);
     glm::vec4 clear(0.f, 0.f, 0.f, 1.f);
     for (Camera* cam : scene.cameras)
@@ -365,18 +365,22 @@ void FrameRenderer::drawFrame(World& world, const Target& target) {
             drawCamera(*cam, scene, lights);
         }
 
+    // The bars as black quads: a clipped clear would be drawn by GL with a shader of its own,
+    // which a software GL first compiles.
     const PixelRect& b = target.box;
     if (b.x > 0 || b.y > 0 || b.w < target.size.x || b.h < target.size.y) {
-        glClearColor(0.f, 0.f, 0.f, 1.f);
+        gl_.scissor(std::nullopt);
+        glViewport(0, 0, target.size.x, target.size.y);
+        const glm::mat4 pixels = glm::ortho(0.f, float(target.size.x), 0.f, float(target.size.y), -1.f, 1.f);
         const PixelRect bars[] = {{0, 0, b.x, target.size.y},
                                   {b.x + b.w, 0, target.size.x - b.x - b.w, target.size.y},
                                   {b.x, 0, b.w, b.y},
                                   {b.x, b.y + b.h, b.w, target.size.y - b.y - b.h}};
         for (const PixelRect& bar : bars)
-            if (bar.w > 0 && bar.h > 0) {
-                gl_.scissor(bar);
-                glClear(GL_COLOR_BUFFER_BIT);
-            }
+            if (bar.w > 0 && bar.h > 0)
+                quad(pixels * glm::translate(glm::mat4(1.f), glm::vec3(bar.x, bar.y, 0.f)) *
+                         glm::scale(glm::mat4(1.f), glm::vec3(bar.w, bar.h, 1.f)),
+                     nullptr, glm::vec4(0.f, 0.f, 0.f, 1.f));
     }
     gl_.scissor(std::nullopt);
     gl_.depthWrite(true);
