@@ -6,7 +6,8 @@
 #      as the window checks run it) on the same screens, with llvmpipe's own thread count and
 #      with LP_NUM_THREADS=4;
 #   3. start to the first title frame against kissa-window-probe, which only opens the same
-#      window and GL context and presents one cleared frame.
+#      window and GL context and presents one cleared frame; with a saved game present, as at
+#      every start but the first (the first also creates the store on disk).
 # Every figure is the median of RUNS runs (default 5); the machine's load is printed before and
 # after, as other work on the machine shows in every figure.
 # Usage: bench/window/run.sh [BUILD_DIR] [RUNS]
@@ -96,10 +97,10 @@ done
 printf 'frames 8\ntimings\n' > "$work/start.script"
 : > "$work/probe.txt"
 : > "$work/start.txt"
+x "$small" "$build/kissa" --store "$work/start.db" --script "$work/start.script" > /dev/null  # the saved game
 for _ in $(seq "$runs"); do
   x "$small" "$build/kissa-window-probe" | field probeFirstFrameMs >> "$work/probe.txt"
   x "$small" "$build/kissa" --store "$work/start.db" --script "$work/start.script" | field title >> "$work/start.txt"
-  rm -f "$work/start.db"
 done
 p=$(median < "$work/probe.txt")
 t=$(median < "$work/start.txt")
