@@ -15,7 +15,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kMaxPixelSize = 400;
-constexpr int kMaxOpenFonts = 48;
 
 bool hasSuffix(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() &&
@@ -31,30 +30,10 @@ bool allSpaces(const std::u32string& s) {
 
 TextRenderer::TextRenderer(FontFiles files, std::string hanLanguage)
     : files_(std::move(files)), hanLanguage_(std::move(hanLanguage)) {
-    faces_[Latin] = {files_.latin.string(), 0};
-    faces_[Arabic] = {files_.arabic.string(), 0};
-    faces_[Symbols] = {files_.symbols.string(), 0};
-    const std::string cjk = files_.cjk.string();
-    for (int s : {CjkJP, CjkKR, CjkSC, CjkTC}) faces_[s] = {cjk, 0};
-    if (!cjk.empty() && hasSuffix(cjk, ".ttc")) {
-        // A collection holds one face per region; pick them by family name ("Noto Sans CJK JP").
-        const std::pair<const char*, int> regions[] = {
-            {"JP", CjkJP}, {"KR", CjkKR}, {"SC", CjkSC}, {"TC", CjkTC}};
-        std::set<int> found;
-        for (long i = 0; i < 16 && found.size() < 4; ++i) {
-            TTF_Font* f = TTF_OpenFontIndex(cjk.c_str(), 12, i);
-            if (!f) break;
-            const char* fam = TTF_FontFaceFamilyName(f);
-            std::string family = fam ? fam : "";
-            for (auto [suffix, slot] : regions)
-                if (!found.count(slot) && family.find("Mono") == std::string::npos &&
-                    hasSuffix(family, std::string(" ") + suffix)) {
-                    faces_[slot].index = i;
-                    found.insert(slot);
-                }
-            TTF_CloseFont(f);
-        }
-    }
+    faces_[Latin].file = files_.latin.string();
+    faces_[Arabic].file = files_.arabic.string();
+    faces_[Symbols].file = files_.symbols.string();
+    for (int s : {CjkJP, CjkKR, CjkSC, CjkTC}) faces_[s].file = files_.cjk.string();
     for (int s = 0; s < SlotCount && !ready_; ++s) ready_ = font(s, 16) != nullptr;
     if (!files_.complete())
         Log::warning("text: Noto fonts missing (latin \"" + files_.latin.string() + "\", arabic \"" +
@@ -65,29 +44,64 @@ TextRenderer::TextRenderer(FontFiles files, std::string hanLanguage)
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, e] : cache_) deleteTexture(e.picture.texture);
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [key, f] : open_)
+        if (f.font) TTF_CloseFont(f.font);
+}
+
+TextRenderer::OpenFace& TextRenderer::openFace(const std::string& file, long index, int px) {
+    auto [it, added] = open_.try_emplace({file, index});
+    if (added) {
+        it->second.font = TTF_OpenFontIndex(file.c_str(), px, index);
+        it->second.size = px;
+        if (it->second.font)
+            TTF_SetFontHinting(it->second.font, TTF_HINTING_LIGHT);
+        else
+            Log::warning("text: cannot open " + file + " (face " + std::to_string(index) +
+                         "): " + TTF_GetError());
+    }
+    return it->second;
+}
+
+void TextRenderer::findCollectionFaces() {
+    collectionScanned_ = true;
+    const std::string& cjk = faces_[CjkJP].file;
+    if (cjk.empty() || !hasSuffix(cjk, ".ttc")) return;
+    // A collection holds one face per region; pick them by family name ("Noto Sans CJK JP").
+    // The faces looked at stay open, so none is opened twice.
+    const std::pair<const char*, int> regions[] = {
+        {"JP", CjkJP}, {"KR", CjkKR}, {"SC", CjkSC}, {"TC", CjkTC}};
+    std::set<int> found;
+    for (long i = 0; i < 16 && found.size() < 4; ++i) {
+        TTF_Font* f = openFace(cjk, i, 16).font;
+        if (!f) break;
+        const char* fam = TTF_FontFaceFamilyName(f);
+        const std::string family = fam ? fam : "";
+        for (auto [suffix, slot] : regions)
+            if (!found.count(slot) && family.find("Mono") == std::string::npos &&
+                hasSuffix(family, std::string(" ") + suffix)) {
+                faces_[slot].index = i;
+                found.insert(slot);
+            }
+    }
 }
 
 TTF_Font* TextRenderer::font(int slot, int px) {
     if (slot < 0 || slot >= SlotCount || faces_[slot].file.empty()) return nullptr;
     px = std::clamp(px, 1, kMaxPixelSize);
-    auto key = std::make_pair(slot, px);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= size_t(kMaxOpenFonts)) {
-        for (auto& [k, f] : fonts_)
-            if (f) TTF_CloseFont(f);
-        fonts_.clear();
+    if (slot >= CjkJP && slot <= CjkTC && !collectionScanned_) findCollectionFaces();
+    Face& face = faces_[slot];
+    if (!face.open) {
+        // Each face of a file is opened once, at its first use, and sized for each text.
+        face.open = &openFace(face.file, face.index, px);
+        if (slot == Arabic && face.open->font) TTF_SetFontScriptName(face.open->font, "Arab");
     }
-    TTF_Font* f = TTF_OpenFontIndex(faces_[slot].file.c_str(), px, faces_[slot].index);
-    if (!f) {
-        Log::warning("text: cannot open " + faces_[slot].file + ": " + TTF_GetError());
-    } else {
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        if (slot == Arabic) TTF_SetFontScriptName(f, "Arab");
+    OpenFace& f = *face.open;
+    if (!f.font) return nullptr;
+    if (f.size != px) {
+        if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
+        f.size = px;
     }
-    fonts_[key] = f;
-    return f;
+    return f.font;
 }
 
 int TextRenderer::hanSlot(const std::u32string& text) const {
