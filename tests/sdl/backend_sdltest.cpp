@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "engine/audio/audio_clip.h"
@@ -22,6 +23,7 @@
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/view_mapping.h"
 #include "engine/backends/sdl/windowed_game.h"
+#include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -37,22 +39,78 @@ protected:
     static void TearDownTestSuite() { TTF_Quit(); }
 };
 
-TEST_F(Fonts, NotoFacesAreFoundWhereDebianPutsThem) {
-    FontFiles f = findFonts(fontSearchDirs({}));
-    EXPECT_TRUE(f.complete()) << "install fonts-noto-core and fonts-noto-cjk";
-    EXPECT_EQ(f.latin.filename(), "NotoSans-Regular.ttf");
-    EXPECT_NE(f.arabic.string().find("Arabic"), std::string::npos);
+TEST_F(Fonts, FontconfigFindsTheNotoFaceOfEveryScript) {
+    const FontFiles f = findFonts(fontSearchDirs({}));
+    EXPECT_TRUE(f.complete()) << "install fonts-noto-core and fonts-noto-cjk; missing: " << f.missing();
+    struct Case {
+        const FontFace FontFiles::*slot;
+        const char* family;
+    };
+    const Case cases[] = {
+        {&FontFiles::latin, "Noto Sans"},           {&FontFiles::arabic, "Noto Sans Arabic"},
+        {&FontFiles::cjkJP, "Noto Sans CJK JP"},    {&FontFiles::cjkKR, "Noto Sans CJK KR"},
+        {&FontFiles::cjkSC, "Noto Sans CJK SC"},    {&FontFiles::cjkTC, "Noto Sans CJK TC"},
+        {&FontFiles::symbols, "Noto Sans Symbols2"}};
+    for (const Case& c : cases) {
+        const FontFace& face = f.*c.slot;
+        EXPECT_EQ(face.family, c.family);
+        EXPECT_FALSE(face.standIn) << c.family;
+        EXPECT_TRUE(fs::is_regular_file(face.file)) << c.family << ": " << face.file;
+    }
+    EXPECT_EQ(f.latin.file.filename(), "NotoSans-Regular.ttf");  // the regular weight
+    // The four CJK faces are four faces of one collection, told apart by their numbers.
+    EXPECT_EQ(f.cjkKR.file, f.cjkJP.file);
+    const std::set<int> indices = {f.cjkJP.index, f.cjkKR.index, f.cjkSC.index, f.cjkTC.index};
+    EXPECT_EQ(indices.size(), 4u);
 }
 
 TEST_F(Fonts, AFontFolderSettingComesFirst) {
     fs::path dir = fs::temp_directory_path() / ("kissa-fonts-" + std::to_string(::getpid()));
     fs::create_directories(dir / "sub");
     FontFiles system = findFonts(fontSearchDirs({}));
-    ASSERT_FALSE(system.latin.empty());
-    fs::copy_file(system.latin, dir / "sub" / "NotoSans-Regular.ttf", fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(system.latin.found());
+    fs::copy_file(system.latin.file, dir / "sub" / "NotoSans-Regular.ttf",
+                  fs::copy_options::overwrite_existing);
     FontFiles f = findFonts(fontSearchDirs({dir}));
-    EXPECT_EQ(f.latin, dir / "sub" / "NotoSans-Regular.ttf");  // found below the given folder too
-    EXPECT_EQ(f.cjk, system.cjk);                              // the rest from the system
+    EXPECT_EQ(f.latin.file, dir / "sub" / "NotoSans-Regular.ttf");  // found below the given folder too
+    EXPECT_EQ(f.cjkJP.file, system.cjkJP.file);                     // the rest from the system
+    EXPECT_EQ(f.cjkJP.index, system.cjkJP.index);
+    fs::remove_all(dir);
+}
+
+// A system with only Noto Sans and Noto Naskh Arabic: Arabic is stood in for by the face that
+// covers it, Japanese has none, and both are named as missing.
+TEST_F(Fonts, MissingFamiliesAreNamedAndStoodInForByTheirLanguage) {
+    FontFiles real = findFonts(fontSearchDirs({}));
+    const fs::path naskh = real.latin.file.parent_path() / "NotoNaskhArabic-Regular.ttf";
+    if (!fs::exists(naskh)) GTEST_SKIP() << "no " << naskh;
+    fs::path dir = fs::temp_directory_path() / ("kissa-fc-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "fonts");
+    fs::copy_file(real.latin.file, dir / "fonts" / "NotoSans-Regular.ttf");
+    fs::copy_file(naskh, dir / "fonts" / "NotoNaskhArabic-Regular.ttf");
+    std::ofstream(dir / "fonts.conf")
+        << "<?xml version=\"1.0\"?><fontconfig><dir>" << (dir / "fonts").string() << "</dir><cachedir>"
+        << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+    ::setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);
+    FontFiles f = findFonts({});
+    ::unsetenv("FONTCONFIG_FILE");
+    EXPECT_EQ(f.latin.family, "Noto Sans");
+    EXPECT_FALSE(f.latin.standIn);
+    EXPECT_EQ(f.arabic.family, "Noto Naskh Arabic");
+    EXPECT_TRUE(f.arabic.standIn);
+    EXPECT_FALSE(f.cjkJP.found());
+    EXPECT_FALSE(f.complete());
+    EXPECT_NE(f.missing().find("Noto Sans Arabic (Noto Naskh Arabic instead)"), std::string::npos)
+        << f.missing();
+    EXPECT_NE(f.missing().find("Noto Sans CJK JP"), std::string::npos) << f.missing();
+    Log::clear();
+    TextRenderer r(f);
+    EXPECT_TRUE(Log::contains("Noto fonts missing"));
+    auto lines = r.layout("مرحبا", 32, 0);  // still drawn, in the stand-in
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_FALSE(lines[0].runs.empty());
+    EXPECT_EQ(lines[0].runs[0].font, TextRenderer::Arabic);
+    EXPECT_GT(lines[0].width, 0.f);
     fs::remove_all(dir);
 }
 

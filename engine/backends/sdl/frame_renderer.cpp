@@ -181,7 +181,7 @@ FrameRenderer::~FrameRenderer() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
 }
 
-bool FrameRenderer::init(std::string& error) {
+bool FrameRenderer::init(std::string& error, FontFiles fonts) {
     if (!perPixel_.build(kLitVs, kLitFs, error) || !perFace_.build(kFaceLitVs, kFaceLitFs, error) ||
         !unlit_.build(kUnlitVs, kUnlitFs, error))
         return false;
@@ -198,8 +198,7 @@ bool FrameRenderer::init(std::string& error) {
     white_ = uploadTexture(whitePixel, 1, 1, false, true);
     auto knob = knobPixels(64);
     knob_ = uploadTexture(knob.data(), 64, 64, true, false);
-    text_ =
-        std::make_unique<TextRenderer>(findFonts(fontSearchDirs(settings_.fontDirs)), settings_.hanLanguage);
+    text_ = std::make_unique<TextRenderer>(std::move(fonts), settings_.hanLanguage);
     uiProjection_ = glm::ortho(0.f, float(logical_.x), 0.f, float(logical_.y), -100000.f, 100000.f);
     ready_ = true;
     return true;

@@ -66,8 +66,8 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Needs the GL context current. False with a reason.
-    bool init(std::string& error);
+    // Needs the GL context current. False with a reason. `fonts` as findFonts gives them.
+    bool init(std::string& error, FontFiles fonts);
 
     // The frame into the window's back buffer at its drawable size (the caller swaps).
     void drawToWindow(World& world, glm::ivec2 drawableSize);

@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kMaxPixelSize = 400;
 
-bool hasSuffix(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() &&
-           std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
 bool allSpaces(const std::u32string& s) {
     return std::all_of(s.begin(), s.end(), [](char32_t c) { return c == U' ' || c == U'\u3000'; });
 }
@@ -30,15 +24,13 @@ bool allSpaces(const std::u32string& s) {
 
 TextRenderer::TextRenderer(FontFiles files, std::string hanLanguage)
     : files_(std::move(files)), hanLanguage_(std::move(hanLanguage)) {
-    faces_[Latin].file = files_.latin.string();
-    faces_[Arabic].file = files_.arabic.string();
-    faces_[Symbols].file = files_.symbols.string();
-    for (int s : {CjkJP, CjkKR, CjkSC, CjkTC}) faces_[s].file = files_.cjk.string();
+    const FontFace* bySlot[SlotCount] = {&files_.latin, &files_.arabic, &files_.cjkJP,  &files_.cjkKR,
+                                         &files_.cjkSC, &files_.cjkTC,  &files_.symbols};
+    for (int s = 0; s < SlotCount; ++s) faces_[s] = {bySlot[s]->file.string(), bySlot[s]->index, nullptr};
     for (int s = 0; s < SlotCount && !ready_; ++s) ready_ = font(s, 16) != nullptr;
     if (!files_.complete())
-        Log::warning("text: Noto fonts missing (latin \"" + files_.latin.string() + "\", arabic \"" +
-                     files_.arabic.string() + "\", cjk \"" + files_.cjk.string() +
-                     "\"); install fonts-noto-core and fonts-noto-cjk or pass --font-dir");
+        Log::warning("text: Noto fonts missing (" + files_.missing() +
+                     "); install fonts-noto-core and fonts-noto-cjk or pass --font-dir");
     if (!ready_) Log::error("text: no font could be opened; texts will not be drawn");
 }
 
@@ -62,36 +54,13 @@ TextRenderer::OpenFace& TextRenderer::openFace(const std::string& file, long ind
     return it->second;
 }
 
-void TextRenderer::findCollectionFaces() {
-    collectionScanned_ = true;
-    const std::string& cjk = faces_[CjkJP].file;
-    if (cjk.empty() || !hasSuffix(cjk, ".ttc")) return;
-    // A collection holds one face per region; pick them by family name ("Noto Sans CJK JP").
-    // The faces looked at stay open, so none is opened twice.
-    const std::pair<const char*, int> regions[] = {
-        {"JP", CjkJP}, {"KR", CjkKR}, {"SC", CjkSC}, {"TC", CjkTC}};
-    std::set<int> found;
-    for (long i = 0; i < 16 && found.size() < 4; ++i) {
-        TTF_Font* f = openFace(cjk, i, 16).font;
-        if (!f) break;
-        const char* fam = TTF_FontFaceFamilyName(f);
-        const std::string family = fam ? fam : "";
-        for (auto [suffix, slot] : regions)
-            if (!found.count(slot) && family.find("Mono") == std::string::npos &&
-                hasSuffix(family, std::string(" ") + suffix)) {
-                faces_[slot].index = i;
-                found.insert(slot);
-            }
-    }
-}
-
 TTF_Font* TextRenderer::font(int slot, int px) {
     if (slot < 0 || slot >= SlotCount || faces_[slot].file.empty()) return nullptr;
     px = std::clamp(px, 1, kMaxPixelSize);
-    if (slot >= CjkJP && slot <= CjkTC && !collectionScanned_) findCollectionFaces();
     Face& face = faces_[slot];
     if (!face.open) {
-        // Each face of a file is opened once, at its first use, and sized for each text.
+        // Each face is opened once, at its first use, and sized for each text (a collection's
+        // JP, KR, SC and TC faces are four faces of one file).
         face.open = &openFace(face.file, face.index, px);
         if (slot == Arabic && face.open->font) TTF_SetFontScriptName(face.open->font, "Arab");
     }
@@ -169,7 +138,7 @@ float TextRenderer::measure(int slot, std::u32string_view text, bool rtl) {
 std::vector<TextLine> TextRenderer::layout(const std::string& utf8, int px, int wrap) {
     std::u32string text = decodeUtf8(utf8);
     begin(text, px);
-    return layoutText(text, float(wrap), *this);
+    return layoutText(text, float(wrap), *this, hanLanguage_.empty() ? systemLanguage() : hanLanguage_);
 }
 
 const TextRenderer::Picture* TextRenderer::picture(const std::string& utf8, int px, int wrap,

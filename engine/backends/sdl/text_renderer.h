@@ -62,7 +62,6 @@ public:
 private:
     // The slot's face at that pixel size (opened at its first use); nullptr when it cannot open.
     TTF_Font* font(int slot, int pixelSize);
-    void findCollectionFaces();
     void begin(const std::u32string& text, int pixelSize);
     int hanSlot(const std::u32string& text) const;
 
@@ -80,7 +79,6 @@ private:
     std::string hanLanguage_;
     Face faces_[SlotCount];
     std::map<std::pair<std::string, long>, OpenFace> open_;  // every face opened, once
-    bool collectionScanned_ = false;
     bool ready_ = false;
     int px_ = 16;
     int han_ = CjkJP;

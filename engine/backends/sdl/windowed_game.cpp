@@ -128,6 +128,7 @@ bool WindowSettings::take(std::vector<std::string>& args, WindowSettings& out, s
 // ---------------------------------------------------------------- window
 
 Window::~Window() {
+    if (fontLookup_.valid()) fontLookup_.wait();
     audio_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -142,9 +143,11 @@ bool Window::open(glm::ivec2 logical, const WindowSettings& s, std::string& erro
     }
     sdl_ = true;
     if (!videoOnly) {
-        // Sound opens while the window does; audio() waits for it.
+        // Sound and the font lookup get going while the window opens; audio() and fonts() wait.
         audio_ = std::make_unique<AudioDevice>();
         audio_->openInBackground();
+        fontLookup_ = std::async(std::launch::async,
+                                 [dirs = s.render.fontDirs] { return findFonts(fontSearchDirs(dirs)); });
     }
     if (!videoOnly && TTF_Init() != 0) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
@@ -200,6 +203,14 @@ void Window::setVsync(bool on) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive where the driver has it
 }
 
+FontFiles Window::fonts(const std::vector<std::filesystem::path>& dirs) {
+    if (fontLookup_.valid())
+        fonts_ = fontLookup_.get();
+    else if (!fonts_)
+        fonts_ = findFonts(fontSearchDirs(dirs));
+    return *fonts_;
+}
+
 glm::ivec2 Window::windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -231,7 +242,7 @@ WindowedGame::WindowedGame(Window& window, World& world, const WindowSettings& s
       renderer_(screenSize(), settings.render),
       urls_(settings.urlProgram) {
     std::string error;
-    if (!renderer_.init(error)) {
+    if (!renderer_.init(error, window_.fonts(settings.render.fontDirs))) {
         Log::error("window: cannot draw: " + error);
         return;
     }

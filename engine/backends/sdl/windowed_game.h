@@ -21,6 +21,8 @@
 //                               prints {"frameBench": {size, empty, frame, ratio, ...}}
 //   timings                     prints {"firstFrameMs": {scene: ms after start}}
 #include <chrono>
+#include <filesystem>
+#include <future>
 #include <glm/glm.hpp>
 #include <iostream>
 #include <map>
@@ -71,6 +73,8 @@ public:
     glm::ivec2 windowSize() const;
     glm::ivec2 drawableSize() const;
     int refreshRate() const;
+    // The faces, looked up while the window opened (or now, in `dirs`, when it did not).
+    FontFiles fonts(const std::vector<std::filesystem::path>& dirs);
     // Waits for the device to finish opening.
     AudioDevice* audio() {
         if (audio_) audio_->wait();
@@ -84,6 +88,8 @@ private:
     bool ttf_ = false;
     bool sdl_ = false;
     std::unique_ptr<AudioDevice> audio_;
+    std::future<FontFiles> fontLookup_;
+    std::optional<FontFiles> fonts_;
 };
 
 class WindowedGame {
