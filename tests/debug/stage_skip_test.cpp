@@ -70,7 +70,7 @@ class StageSkipTest : public ::testing::TestWithParam<int> {};
 TEST_P(StageSkipTest, SkipThenContinue) {
     const int k = GetParam();
     const fs::path store = kissa_test::freshStorePath("skip" + std::to_string(k));
-    const bool next = fs::exists(stageFile(k + 1));
+    const bool next = playable(k + 1);
     const auto r = playScript(store, skipScript(k) + readFile(kDir / "continue.txt") + "dump\n" +
                                          (next ? readFile(stageFile(k + 1)) : ""));
     fs::remove(store);
