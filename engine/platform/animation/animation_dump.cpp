@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/platform/animation/animator.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ nlohmann::json animationsSinceLastDump() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    DumpFields::add("animations", animationsSinceLastDump);
+    DumpSections::add("animations", animationsSinceLastDump);
     return true;
 }();
 

@@ -1,6 +1,6 @@
 #include "engine/platform/localization/term_checks.h"
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/platform/localization/localization.h"
 #include "engine/resources/validator.h"
 #include "engine/ui/text.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 namespace engine {
 
