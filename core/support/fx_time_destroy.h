@@ -2,7 +2,7 @@
 // On an effect template that a room script creates itself rather than taking from the pool (the
 // flour and sugar dust, the oven steam, a guest's hearts): the copy destroys itself m_DestroyTime
 // seconds after it first becomes active, so the script that made it need not keep it.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
 

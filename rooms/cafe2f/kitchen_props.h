@@ -12,8 +12,8 @@
 // CakeSponge, on the sponge that drops onto the work table (tag "CakeSponge"): when it first
 // becomes active it falls to the table top (height 4.512) in 0.5 s and wobbles into shape
 // (squashed, stretched, back) in three steps of 0.2 s.
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
 

@@ -6,7 +6,7 @@
 // step done.
 #include <array>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -8,7 +8,7 @@
 // was (bare for a cream), then the change. The cut-scene mode holds the player on the screen for
 // the second it lasts, so two changes never overlap. A tap whose conditions do not hold does
 // nothing.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
