@@ -268,7 +268,7 @@ public:
     engine::Routine CoUseItemTamago();
     engine::Routine CoUseItemMilk();
     engine::Routine CoUseItemButter();
-    // One piece of butter drops into the bowl.
+    // A knob of butter drops into the bowl.
     void AnimeButter();
     engine::Routine CoUseItemHandMixer();
     engine::Routine CoFireOven();

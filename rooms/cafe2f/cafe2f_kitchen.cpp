@@ -170,10 +170,10 @@ engine::Routine Cafe2FController::CoUseItemButter() {
 }
 
 void Cafe2FController::AnimeButter() {
-    engine::SceneObject* piece =
+    engine::SceneObject* butter =
         Create(m_AnimeUseItemButterTemplate, "m_AnimeUseItemButterTemplate", {-3.199f, 4.982f, 3.059f});
-    if (!piece) return;
-    engine::tweens().moveLocalY(piece, 4.541f, 0.6).setEase(Ease::Linear).onComplete([h = piece->handle()] {
+    if (!butter) return;
+    engine::tweens().moveLocalY(butter, 4.541f, 0.6).setEase(Ease::Linear).onComplete([h = butter->handle()] {
         if (engine::SceneObject* o = h.get()) engine::world().destroy(o);
     });
 }

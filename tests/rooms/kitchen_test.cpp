@@ -222,7 +222,7 @@ TEST_F(KitchenTest, MilkAndButterGoInAndBackToTheBowl) {
     }
 }
 
-TEST_F(KitchenTest, EachPieceOfButterDropsIntoTheBowlLinearly) {
+TEST_F(KitchenTest, EachKnobOfButterDropsIntoTheBowlLinearly) {
     const double t0 = now();
     message("UseItemButter");
     engine::SceneObject* first = copies("AnimeUseItemButter")[0];
@@ -232,7 +232,7 @@ TEST_F(KitchenTest, EachPieceOfButterDropsIntoTheBowlLinearly) {
     until(t0, 0.6 + kFrame);
     EXPECT_TRUE(first->pendingDestroy() || copies("AnimeUseItemButter").empty());
     until(t0, 1.0 + kFrame);
-    EXPECT_EQ(copies("AnimeUseItemButter").size(), 1u) << "the second piece";
+    EXPECT_EQ(copies("AnimeUseItemButter").size(), 1u) << "the second knob";
 }
 
 // ---------------------------------------------------------------------------- mixer and plate
