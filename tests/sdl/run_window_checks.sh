@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The windowed game under Xvfb and Mesa's software renderer, driven by scripts:
 #   - the boot screen, the title and screen 100 are drawn and differ from one another;
+#   - the upstairs kitchen (710, 730, 840) is drawn;
 #   - a tap at the pixel centre of an arrow moves to another screen;
 #   - texts in the twelve languages (Japanese and Arabic checked) leave ink with the Noto fonts;
 #   - shapes, sprites, the overlay camera over the UI (and its depth setting), scroll clipping,
@@ -106,6 +107,27 @@ EOS
   fi
   check "$shot" differ "$out/screen100.png" "$out/after-arrow.png"
 fi
+
+# ---- the upstairs kitchen in the skip board's states: 710 and the bowl on 730 with the five
+# ingredients in (after stage 11), the decoration counter on 840 with the strawberries (after 23)
+kitchen_script() {  # kitchen_script STAGE SCREEN...
+  printf 'wait 1\nsend UIController DispTestSkipBoard\nframes 1\n'
+  printf 'tap CanvasUI/PanelCanvas/TestSkipBoard/P1Obj/SkipButton%s\nframes 1\n' "$1"
+  printf 'tap CanvasUI/TitleUIObj/ContinueButton\nwait 1\n'
+  shift
+  for s in "$@"; do printf 'send PanelWall OnScreenButton %s\nwait 1.5\nscreenshot %s\n' "$s" "$out/kitchen-$s.png"; done
+  printf 'dump\n'
+}
+kitchen_script 11 710 730 > "$work/kitchen.script"
+if game kitchen; then pass; else fail "the kitchen run (see $out/kitchen.log)"; fi
+check test "$(screen_of < "$out/kitchen.out")" = 730
+kitchen_script 23 840 > "$work/counter.script"
+if game counter; then pass; else fail "the decoration counter run (see $out/counter.log)"; fi
+check test "$(screen_of < "$out/counter.out")" = 840
+for s in 710 730 840; do check "$shot" drawn "$out/kitchen-$s.png"; done
+check "$shot" differ "$out/kitchen-710.png" "$out/kitchen-730.png" "$out/kitchen-840.png"
+check "$shot" ink "$out/kitchen-730.png" 340 1100 400 300 0.05  # the bowl in the middle of the view
+check "$shot" ink "$out/kitchen-840.png" 840 1000 200 200 0.05  # the strawberries in their bowl
 
 # ---- texts in twelve languages
 cat > "$work/texts.script" << EOS

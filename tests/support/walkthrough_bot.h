@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +49,42 @@ inline std::string readFile(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The screens a stage file taps on ("PanelWall/PanelWallCanvas/Screen521/...") that have no template
+// in the built-in content yet: the zones are made one by one, and such a stage cannot be played.
+inline std::vector<int> missingScreens(int k) {
+    std::vector<int> missing;
+    const std::string text = readFile(stageFile(k));
+    const std::regex screen("/Screen([0-9]{3})/");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator(); ++it) {
+        const int n = std::stoi((*it)[1].str());
+        const fs::path file = fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + std::to_string(n) + ".json");
+        if (!fs::exists(file) && std::find(missing.begin(), missing.end(), n) == missing.end()) missing.push_back(n);
+    }
+    return missing;
+}
+
+// Whether stage k has a file and every screen it taps on exists.
+inline bool playable(int k) {
+    return fs::exists(stageFile(k)) && missingScreens(k).empty();
+}
+
+// The walk from screen 100 up to the upstairs landing (tests/walkthrough/way-up.txt), word for word as
+// the upstairs stages begin.
+inline std::string wayUp() {
+    return readFile(kDir / "way-up.txt");
+}
+
+// Stage k's file with its walk up replaced by a move straight to the landing (707, the gate being
+// open), so that the upstairs part plays whatever the shop's screens; empty for a stage that does
+// not begin with the walk up.
+inline std::string fromTheLanding(int k) {
+    std::string text = readFile(stageFile(k));
+    const std::string up = wayUp();
+    const size_t at = text.find(up);
+    if (up.empty() || at == std::string::npos) return "";
+    return text.replace(at, up.size(), "send PanelWall OnScreenButton 707\nwait 1\n");
 }
 
 // The stage files that exist, in order.
