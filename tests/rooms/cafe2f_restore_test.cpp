@@ -3,7 +3,7 @@
 // leaves one copy of everything it makes.
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/log.h"
 #include "engine/scene/transform.h"
 #include "rooms/cafe2f/cafe2f_controller.h"
