@@ -128,6 +128,11 @@ def ok_button(lock, position):
     }
 
 
+# The OK button beside the back arrow (the game bar's, at the foot of the canvas), clear of it and of
+# the item bar below.
+OK_AT = (300, -560)
+
+
 def lock_node(lock, settings, buttons, ok_at):
     return {"name": lock, "tag": "UnitShikake", "rect": FULL,
             "components": [dict({"type": lock}, **settings)],
@@ -219,7 +224,7 @@ def screen150():
                 "m_OnHint": True, "m_HintNo": [90], "m_OnMoveScreenAfterUnlock": True, "m_MoveScreenNo": 151}
     return screen(150, {"m_BackScreenNo": 120, "m_OnSwitchScreen": True, "m_OnSwitchEventNo": [58],
                         "m_OnSwitchScreenNo": 151},
-                  [lock_node("ShikakeSaikoro", settings, buttons, (0, -640))])
+                  [lock_node("ShikakeSaikoro", settings, buttons, OK_AT)])
 
 
 def screen151():
@@ -247,7 +252,7 @@ def screen420():
                 "m_MoveScreenNo": 421}
     return screen(420, {"m_BackScreenNo": 520, "m_OnSwitchScreen": True, "m_OnSwitchEventNo": [41],
                         "m_OnSwitchScreenNo": 422},
-                  [lock_node("ShikakeCandle", settings, buttons, (0, -700))])
+                  [lock_node("ShikakeCandle", settings, buttons, OK_AT)])
 
 
 def screen421():
@@ -282,7 +287,7 @@ def screen825():
                 "m_MoveScreenNo": 826}
     return screen(825, {"m_BackScreenNo": 710, "m_OnSwitchScreen": True, "m_OnSwitchEventNo": [47],
                         "m_OnSwitchScreenNo": 826},
-                  [lock_node("ShikakeTokeiDial", settings, buttons, (0, -520))])
+                  [lock_node("ShikakeTokeiDial", settings, buttons, OK_AT)])
 
 
 def screen826():
