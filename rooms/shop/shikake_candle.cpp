@@ -19,7 +19,8 @@ void ShikakeCandle::InitShikake() {
 
 void ShikakeCandle::ButtonProc(int index) {
     if (index < 0 || index >= CUP_COUNT) return;
-    if (ApplicationController::itemInfo[Const::Item::CANDLE_TOUCH_FIRE] != Const::ItemInfo::SELECT_ITEM) return;
+    if (ApplicationController::itemInfo[Const::Item::CANDLE_TOUCH_FIRE] != Const::ItemInfo::SELECT_ITEM)
+        return;
     const int number = index + 1;
     if (CheckInputAngo(number)) return;
     // No answer, no slot: a lit cup could never be in the entry.

@@ -31,8 +31,8 @@ class ShikakeCandle : public ShikakeCheckFrame {
 public:
     static constexpr int CUP_COUNT = 5;
     static constexpr std::array<const char*, CUP_COUNT> CONST_SEND_MESSAGE_VALUE{
-        "DispEffCandleCupFlame1", "DispEffCandleCupFlame2", "DispEffCandleCupFlame3", "DispEffCandleCupFlame4",
-        "DispEffCandleCupFlame5"};
+        "DispEffCandleCupFlame1", "DispEffCandleCupFlame2", "DispEffCandleCupFlame3",
+        "DispEffCandleCupFlame4", "DispEffCandleCupFlame5"};
     static constexpr const char* kFlamesOut = "DeleteAllEffCandleCupFlame";
     static constexpr const char* kRoomTag = "ShopController";
     static constexpr SendNames kSendNames{"m_OnSendMsg", "m_SendTag", "m_SendMsg"};

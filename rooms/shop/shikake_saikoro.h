@@ -48,13 +48,13 @@ public:
     static constexpr FaceTable m_BlueSaikoroValue2{6, 2, 1, 5};
     // In die (button) order.
     static constexpr std::array<const FaceTable*, kDice> kFaceTables{
-        &m_RedSaikoroValue1,   &m_RedSaikoroValue2, &m_GreenSaikoroValue1, &m_GreenSaikoroValue2,
+        &m_RedSaikoroValue1,   &m_RedSaikoroValue2,  &m_GreenSaikoroValue1, &m_GreenSaikoroValue2,
         &m_OrangeSaikoroValue, &m_BlueSaikoroValue1, &m_BlueSaikoroValue2};
 
-    static constexpr int RED_TARGET = 10;     // dice 0 + 1
-    static constexpr int GREEN_TARGET = 9;    // dice 2 + 3
-    static constexpr int ORANGE_TARGET = 5;   // die 4
-    static constexpr int BLUE_TARGET = 10;    // dice 5 + 6
+    static constexpr int RED_TARGET = 10;    // dice 0 + 1
+    static constexpr int GREEN_TARGET = 9;   // dice 2 + 3
+    static constexpr int ORANGE_TARGET = 5;  // die 4
+    static constexpr int BLUE_TARGET = 10;   // dice 5 + 6
 
     ShikakeSaikoro();
 

@@ -28,7 +28,9 @@ public:
     static constexpr Combination CONST_KAITO1{2, 7, 4, 5};
     static constexpr Combination CONST_KAITO2{2, 3, 4, 5};
 
-    ShikakeTokeiDial() : ShikakeDialLock(kDials, "m_Dial%dPass", true) { m_HintNo = DefaultHint(HintForm::List); }
+    ShikakeTokeiDial() : ShikakeDialLock(kDials, "m_Dial%dPass", true) {
+        m_HintNo = DefaultHint(HintForm::List);
+    }
 
     static void bind(engine::Binder<ShikakeTokeiDial>& b) {
         using C = ShikakeTokeiDial;

@@ -52,7 +52,8 @@ protected:
         engine::Log::clear();
         notes().clear();
         probe = nullptr;
-        for (const char* tag : {"UIController", "AudioMixerController", "PanelWall", "ItemController", "BoxController"}) {
+        for (const char* tag :
+             {"UIController", "AudioMixerController", "PanelWall", "ItemController", "BoxController"}) {
             engine::SceneObject* o = w.createObject(std::string(tag) + "Obj");
             o->setTag(tag);
             o->addComponent<PuzzleRecorder>();

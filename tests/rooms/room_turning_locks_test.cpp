@@ -17,14 +17,16 @@ using AC = ApplicationController;
 
 class TurningLocksTest : public RoomLockStage {
 protected:
-    engine::SceneObject* Turned(const char* lock, int i) { return std::string(lock) == "Dice" ? Die(i) : DeskDial(i); }
+    engine::SceneObject* Turned(const char* lock, int i) {
+        return std::string(lock) == "Dice" ? Die(i) : DeskDial(i);
+    }
 };
 
 struct TurnKind {
     const char* lock;
     const char* input;
     int buttons;
-    int steps;  // positions round the table
+    int steps;   // positions round the table
     float step;  // degrees a tap turns
     DialAxis axis;
 };

@@ -51,10 +51,19 @@ TEST_F(CandleTest, CupTapsFillTheEntryAndTheFlamesFollowIt) {
         {"all five", "Candle", ItemInfo::SELECT_ITEM, {5, 4, 3, 2, 1}, {5, 4, 3, 2, 1}, 5},
         // Two slots: the third cup starts the entry over, with every flame out first.
         {"a full entry starts over", "CandleShort", ItemInfo::SELECT_ITEM, {1, 3, 4}, {4, 0}, 3},
-        {"a lit cup of a full entry stays ignored", "CandleShort", ItemInfo::SELECT_ITEM, {1, 3, 3}, {1, 3}, 2},
+        {"a lit cup of a full entry stays ignored",
+         "CandleShort",
+         ItemInfo::SELECT_ITEM,
+         {1, 3, 3},
+         {1, 3},
+         2},
         {"no answer: nothing to light", "CandleEmpty", ItemInfo::SELECT_ITEM, {1, 2}, {}, 0},
-        {"six slots: five cups, the sixth stays empty", "CandleLong", ItemInfo::SELECT_ITEM, {1, 2, 3, 4, 5, 1},
-         {1, 2, 3, 4, 5, 0}, 5},
+        {"six slots: five cups, the sixth stays empty",
+         "CandleLong",
+         ItemInfo::SELECT_ITEM,
+         {1, 2, 3, 4, 5, 1},
+         {1, 2, 3, 4, 5, 0},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +89,9 @@ TEST_F(CandleTest, TheRightOrderOpensAndRunsTheSuccessInOrder) {
     notes().clear();
     probe = [] { return AC::eventInfo[41] ? "saved" : "not saved"; };
     w.sendMessage(lock, "OnOKButton");
-    EXPECT_EQ(noteTexts(), (std::vector<std::string>{"UIController.UnlockLockImage()", "BoxController.OpenBox()",
-                                                     "ItemController.DeleteItem(27)", "PanelWall.UnDispMoveButton()"}));
+    EXPECT_EQ(noteTexts(),
+              (std::vector<std::string>{"UIController.UnlockLockImage()", "BoxController.OpenBox()",
+                                        "ItemController.DeleteItem(27)", "PanelWall.UnDispMoveButton()"}));
     EXPECT_EQ(notes().front().state, "not saved");  // the lock icon opens first, then the flag is saved
     EXPECT_EQ(notes()[1].state, "saved");
     EXPECT_FALSE(lock->find("GrpButtonObj")->activeSelf());
