@@ -279,7 +279,8 @@ def card_reader_corner():
     (the box itself, with its buttons, and the reader's lamp are named by the code and the locks)."""
     return group("shop_card_reader_corner", [
         box("shop_card_reader_body", (3.05, 0.96, -0.34), (0.08, 0.16, 0.12), STEEL,
-            children=[box("slot", (-0.041, 0.02, 0), (0.004, 0.006, 0.07), INK)]),
+            # the slot the member card slides into (the card lies flat, at the slot's height)
+            children=[box("slot", (-0.041, 0.0022, 0), (0.004, 0.006, 0.07), INK)]),
         # the members-only plate over the reader; its words are on screen 510
         box("shop_card_reader_plate", (3.095, 1.2, -0.34), (0.01, 0.08, 0.24), CREAM),
         box("shop_button_box_drawer", (3.0, 0.98, -0.8), (0.14, 0.08, 0.2), WOOD_LIGHT, tag="Hikidashi5",
@@ -585,7 +586,7 @@ def nobake(jigsaw):
     return group("NoBakeStaticObj", [
         node("shop_card_reader", (3.05, 0.96, -0.34), children=[
             box("shop_card_reader_lamp", (-0.045, 0.05, 0), (0.01, 0.02, 0.02), "#FF0000")]),
-        box("FlashRoom", (-0.5, 1.15, -7.25), (2.2, 2.3, 1.5), WHITE),
+        node("FlashRoom", (-0.5, 1.15, -7.25), components=[shape("box", (2.2, 2.3, 1.5), WHITE, emission="#F0F0F0")]),
     ] + regi_decorations() + jigsaw + cafe_nobake())
 
 
@@ -594,8 +595,9 @@ def nobake(jigsaw):
 
 def created_templates():
     out = {}
-    out["Anime/AnimeMemberCard"] = box("AnimeMemberCard", None, (0.055, 0.085, 0.004), "#28A0AA",
-                                       children=[box("logo", (0, 0.02, -0.003), (0.03, 0.02, 0.002), WHITE)])
+    # Created turned (106.812, 270, 270): its local x runs into the reader's slot (+x), z is its thickness.
+    out["Anime/AnimeMemberCard"] = box("AnimeMemberCard", None, (0.085, 0.055, 0.003), "#28A0AA",
+                                       children=[box("logo", (-0.02, 0, -0.002), (0.025, 0.025, 0.002), WHITE)])
     out["Anime/AnimeItemJigsawKey"] = node("AnimeItemJigsawKey", components=[
         {"type": "AnimeItemKey", "m_PlayOnAwake": True, "KeyHoko": 2, "m_MovePos": -2.18, "m_KeyAngle": 2,
          "m_KaitenKakudo": -90, "m_ScreenNo": 683}], children=[
@@ -677,6 +679,8 @@ T = (22, 26, 24)
 # screen: (position, (pitch, yaw, roll), fov set). Rows of the screens this file makes, and of
 # the shop screens whose tap areas it places.
 CAMERAS = {
+    107: ((-0.1, 1.5, 1.6), (7, 0, 0), M),
+    119: ((-2.32, 1.02, 0.75), (70, 270, 0), C),
     416: ((2.05, 1.25, -0.8), (20, 90, 0), C),
     510: ((2.3, 1.12, -0.34), (5, 90, 0), C),
     511: ((2.3, 1.12, -0.34), (5, 90, 0), C),
@@ -691,7 +695,7 @@ CAMERAS = {
     562: ((5.74, 1.45, -6.25), (25, 0, 0), M),
     563: ((5.74, 1.45, -6.25), (25, 0, 0), M),
     564: ((5.53, 1.36, -6.15), (22, 0, 0), C),
-    600: ((-0.4, 1.5, -3.5), (10, 180, 0), W),
+    600: ((-0.4, 1.45, -3.45), (16, 180, 0), W),
     601: ((-0.2, 1.6, -3.7), (13, 268, 0), W),
     602: ((-0.1, 1.55, -4.4), (2, 27, 0), W),
     603: ((-0.4, 1.6, -4.1), (2, 92, 0), W),
@@ -775,7 +779,17 @@ def area_rect(screen, centre, size, pad=30, minimum=150):
     y0, y1 = max(cy - h / 2, lo), min(cy + h / 2, hi)
     if y1 - y0 < minimum:
         y0, y1 = (y0, y0 + minimum) if y0 == lo else (y1 - minimum, y1)
-    return [round(cx), round((y0 + y1) / 2)], [round(w), round(y1 - y0)]
+    centre = [round(cx), round((y0 + y1) / 2)]
+    for name, (bx, by, bw, bh) in HUD.items():
+        if abs(centre[0] - bx) <= bw / 2 and abs(centre[1] - by) <= bh / 2:
+            raise SystemExit("screen %d: the tap area over %s has its centre under the %s" % (screen, centre, name))
+    return centre, [round(w), round(y1 - y0)]
+
+
+# What lies over every screen (canvas centre and size): a tap area's centre must stay clear of it.
+HUD = {"back arrow": (0, -560, 220, 110), "left arrow": (-460, -250, 120, 160),
+       "right arrow": (460, -250, 120, 160), "menu button": (-440, 860, 140, 130),
+       "hint button": (440, 860, 140, 130)}
 
 
 def rect(pos, size):
@@ -883,6 +897,9 @@ def hiraku(local):
 
 def screens():
     s = {}
+    # ---- 1xx: the entrance door's sign
+    s[107] = screen(107, [controller(m_BackScreenNo=101)], [
+        sign_over(107, "ClosedSign", "ClosedSign", (-0.1, 1.45, 3.145), (0.36, 0.16, 0.01), font=64)])
     # ---- 4xx: the three-button box's drawer
     s[416] = screen(416, [controller(m_BackScreenNo=102, m_IgnoreMoveCameraScreen=[415],
                                      **move_start("Hikidashi5", "OpenHikidashi"))],

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/inventory/item_support.h"
+#include "core/support/object_handles.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
@@ -33,31 +34,27 @@ void CharaNezumi::play(const char* state) {
     if (engine::Animator* a = m_Animator.get()) a->Play(state);
 }
 
-void CharaNezumi::showHanaChotin(bool on) {
-    if (engine::SceneObject* bubble = m_HanaChotinObj.get()) bubble->setActive(on);
-}
-
 void CharaNezumi::PlayAnimeIdleChair() {
     DeleteCoin();
-    showHanaChotin(false);
+    SetActive(m_HanaChotinObj, false);
     play("idleChair");
 }
 
 void CharaNezumi::PlayAnimeIdleCafe() {
     DeleteCoin();
-    showHanaChotin(false);
+    SetActive(m_HanaChotinObj, false);
     play("idleCafe");
 }
 
 void CharaNezumi::PlayAnimeSleep() {
     DeleteCoin();
-    showHanaChotin(true);
+    SetActive(m_HanaChotinObj, true);
     play("sleep");
 }
 
 void CharaNezumi::PlayAnimeCoinMati() {
     play("dozoStatus");
-    showHanaChotin(false);
+    SetActive(m_HanaChotinObj, false);
     CreateCoin(kCoinInPaw, 1.f);
 }
 

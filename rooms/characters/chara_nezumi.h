@@ -65,7 +65,6 @@ protected:
 
 private:
     void play(const char* state);
-    void showHanaChotin(bool on);
     engine::SceneObject* CreateCoin(const glm::vec3& position, float scale);
 };
 

@@ -4,6 +4,7 @@
 #include "core/navigation/game_flags.h"
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
+#include "core/support/object_handles.h"
 #include "core/support/send.h"
 #include "engine/scene/object.h"
 
@@ -13,10 +14,6 @@ KISSA_REGISTER(Screen560)
 
 namespace {
 
-void setActive(const engine::ObjectRef& ref, bool on) {
-    if (engine::SceneObject* o = ref.get()) o->setActive(on);
-}
-
 bool shown(const engine::ObjectRef& ref) {
     engine::SceneObject* o = ref.get();
     return o && o->activeSelf();
@@ -25,13 +22,13 @@ bool shown(const engine::ObjectRef& ref) {
 }  // namespace
 
 void Screen560::awake() {
-    setActive(m_FukidashiKumoObj, IsEventSet(111) && !IsEventSet(70));
-    setActive(m_FukidashiCheeseObj, false);
+    SetActive(m_FukidashiKumoObj, IsEventSet(111) && !IsEventSet(70));
+    SetActive(m_FukidashiCheeseObj, false);
 }
 
 void Screen560::showBalloon() {
-    setActive(m_FukidashiKumoObj, false);
-    setActive(m_FukidashiCheeseObj, true);
+    SetActive(m_FukidashiKumoObj, false);
+    SetActive(m_FukidashiCheeseObj, true);
 }
 
 void Screen560::OnNezumiButton() {

@@ -28,7 +28,6 @@ protected:
 
 private:
     engine::Routine CoKonKon();
-    void showKonKon(const engine::ObjectRef& knock, bool on);
 };
 
 }  // namespace kissa

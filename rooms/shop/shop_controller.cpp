@@ -5,6 +5,7 @@
 
 #include "core/navigation/game_flags.h"
 #include "core/state/application_controller.h"
+#include "core/support/object_handles.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
@@ -20,17 +21,8 @@ namespace {
 
 using AC = ApplicationController;
 
-void setActive(const engine::ObjectHandle& h, bool on) {
-    if (engine::SceneObject* o = h.get()) o->setActive(on);
-}
-
 void setLocalEuler(const engine::ObjectHandle& h, const glm::vec3& euler) {
     if (engine::SceneObject* o = h.get()) o->transform().setLocalEulerAngles(euler);
-}
-
-void destroy(engine::ObjectHandle& h) {
-    if (engine::SceneObject* o = h.get()) engine::world().destroy(o);
-    h = {};
 }
 
 // The lamp's two colours (8-bit red and green; emission as the content's materials take it).
@@ -126,7 +118,7 @@ void ShopController::SetInitRoom() {
     engine::World& w = engine::world();
     for (const char* tag : kShopPropTags) w.sendToAllWithTag(tag, "SetInitProc");
 
-    setActive(m_FlashRoomObj, false);
+    SetActive(m_FlashRoomObj, false);
 
     setLocalEuler(m_HondanaHakoFutaObj, IsEventSet(12) ? kHakoFutaOpen : glm::vec3(0.f));
     ResetColorHondanaHakoButton();
@@ -142,14 +134,14 @@ void ShopController::SetInitRoom() {
     if (IsEventSet(21)) {
         DispJigsawPictureObj();
     } else {
-        setActive(m_JigsawPuzzleObj, true);
-        setActive(m_JigsawPictureObj, false);
-        setActive(m_JigsawPictureDoorObj, false);
+        SetActive(m_JigsawPuzzleObj, true);
+        SetActive(m_JigsawPictureObj, false);
+        SetActive(m_JigsawPictureDoorObj, false);
         for (size_t i = 0; i < m_SetItemJigsawObj.size(); ++i)
-            setActive(m_SetItemJigsawObj[i], IsEventSet(17 + int(i)));
+            SetActive(m_SetItemJigsawObj[i], IsEventSet(17 + int(i)));
     }
 
-    setActive(m_JigsawPuzzleMoeruObj, false);
+    SetActive(m_JigsawPuzzleMoeruObj, false);
 
     m_OnSleepNezumi = false;
     if (IsEventSet(111))
@@ -161,20 +153,20 @@ void ShopController::SetInitRoom() {
 
     DeleteAllEffCandleCupFlame();
     const bool moved = IsEventSet(41);
-    setActive(m_CandleCupUgokanaiObj, !moved);
-    setActive(m_CandleCupUgoitaatoObj, moved);
-    setActive(m_CandleFireObj, moved);
+    SetActive(m_CandleCupUgokanaiObj, !moved);
+    SetActive(m_CandleCupUgoitaatoObj, moved);
+    SetActive(m_CandleFireObj, moved);
 
-    setActive(m_NezumiSaraObj, IsEventSet(70));
+    SetActive(m_NezumiSaraObj, IsEventSet(70));
 
-    destroy(m_SetItemCakeCheeseObj);
-    destroy(m_CakeCheeseZangaiObj);
+    DestroyAndForget(m_SetItemCakeCheeseObj);
+    DestroyAndForget(m_CakeCheeseZangaiObj);
     if (IsEventSet(71))
         DispCakeCheeseZangai();
     else if (IsEventSet(70))
         DispSetItemCakeCheese();
 
-    for (auto& coin : m_TenbinCoinObj) setActive(coin, false);
+    for (auto& coin : m_TenbinCoinObj) SetActive(coin, false);
     DispTenbinCoin();
 
     const size_t n = size_t(TenbinCoinsShown(AC::tenbinCoinCount));
@@ -215,13 +207,13 @@ void ShopController::ResetColorHondanaHakoButton() {
 }
 
 void ShopController::DispHondanaHakoButtonGRP() {
-    setActive(m_HondanaHakoButtonGRPObj, true);
-    setActive(m_HondanaHakoButtonObj, false);
+    SetActive(m_HondanaHakoButtonGRPObj, true);
+    SetActive(m_HondanaHakoButtonObj, false);
 }
 
 void ShopController::UnDispHondanaHakoButtonGRP() {
-    setActive(m_HondanaHakoButtonGRPObj, false);
-    setActive(m_HondanaHakoButtonObj, true);
+    SetActive(m_HondanaHakoButtonGRPObj, false);
+    SetActive(m_HondanaHakoButtonObj, true);
 }
 
 void ShopController::SetCardReaderLampColor(const glm::vec4& color, const glm::vec3& emission) {
@@ -237,21 +229,21 @@ void ShopController::SetColorGreenCardLeaderLamp() {
 
 void ShopController::DispRegiButtonGRP() {
     const bool unlocked = IsEventSet(8);
-    setActive(m_RegiButtonGRPUnlockObj, unlocked);
-    setActive(m_RegiButtonGRPObj, !unlocked);
-    setActive(m_RegiButtonObj, false);
+    SetActive(m_RegiButtonGRPUnlockObj, unlocked);
+    SetActive(m_RegiButtonGRPObj, !unlocked);
+    SetActive(m_RegiButtonObj, false);
 }
 
 void ShopController::UnDispRegiButtonGRP() {
-    setActive(m_RegiButtonGRPObj, false);
-    setActive(m_RegiButtonGRPUnlockObj, false);
-    setActive(m_RegiButtonObj, true);
+    SetActive(m_RegiButtonGRPObj, false);
+    SetActive(m_RegiButtonGRPUnlockObj, false);
+    SetActive(m_RegiButtonObj, true);
 }
 
 void ShopController::DispJigsawPictureObj() {
-    setActive(m_JigsawPuzzleObj, false);
-    setActive(m_JigsawPictureObj, true);
-    setActive(m_JigsawPictureDoorObj, true);
+    SetActive(m_JigsawPuzzleObj, false);
+    SetActive(m_JigsawPictureObj, true);
+    SetActive(m_JigsawPictureDoorObj, true);
     setLocalEuler(m_JigsawPictureDoorObj, glm::vec3(0.f));
     m_OnOpenJigsawDoor = false;
 }
@@ -260,14 +252,14 @@ void ShopController::DispJigsawPictureObj() {
 
 // Each display replaces the copy it made before, so that no copy is left behind unkept.
 void ShopController::DispNezumiIsu() {
-    destroy(m_NezumiIsuObj);
+    DestroyAndForget(m_NezumiIsuObj);
     if (engine::SceneObject* isu = Create(m_NezumiIsuTemplate, "the rocking chair", kNezumiIsuPos, kNezumiIsuEuler))
         m_NezumiIsuObj = isu->handle();
 }
 
 void ShopController::DeleteNezumiAndIsu() {
-    destroy(m_NezumiIsuObj);
-    destroy(m_CharaNezumiObj);
+    DestroyAndForget(m_NezumiIsuObj);
+    DestroyAndForget(m_CharaNezumiObj);
 }
 
 void ShopController::DispJigsawNezumi() {
@@ -311,18 +303,18 @@ void ShopController::DispCafe1FNezumi() {
 // ---------------------------------------------------------------- candle flames, cheese cake, coins
 
 void ShopController::DeleteAllEffCandleCupFlame() {
-    for (auto& flame : m_EffCandleCupFlameObj) destroy(flame);
+    for (auto& flame : m_EffCandleCupFlameObj) DestroyAndForget(flame);
 }
 
 void ShopController::DispSetItemCakeCheese() {
-    destroy(m_SetItemCakeCheeseObj);
+    DestroyAndForget(m_SetItemCakeCheeseObj);
     if (engine::SceneObject* cake =
             Create(m_SetItemCakeCheeseTemplate, "the cheese cake", kCakeCheesePos, kCakeCheeseEuler))
         m_SetItemCakeCheeseObj = cake->handle();
 }
 
 void ShopController::DispCakeCheeseZangai() {
-    destroy(m_CakeCheeseZangaiObj);
+    DestroyAndForget(m_CakeCheeseZangaiObj);
     if (engine::SceneObject* remains = Create(m_CakeCheeseZangaiTemplate, "the cheese cake's remains",
                                               kCakeCheeseZangaiPos, kCakeCheeseZangaiEuler))
         m_CakeCheeseZangaiObj = remains->handle();
@@ -330,7 +322,7 @@ void ShopController::DispCakeCheeseZangai() {
 
 void ShopController::DispTenbinCoin() {
     const int n = TenbinCoinsShown(AC::tenbinCoinCount);
-    for (int i = 0; i < n; ++i) setActive(m_TenbinCoinObj[size_t(i)], true);
+    for (int i = 0; i < n; ++i) SetActive(m_TenbinCoinObj[size_t(i)], true);
 }
 
 }  // namespace kissa

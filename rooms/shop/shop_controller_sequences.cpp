@@ -8,6 +8,7 @@
 #include "core/inventory/item_support.h"
 #include "core/navigation/game_flags.h"
 #include "core/state/application_controller.h"
+#include "core/support/object_handles.h"
 #include "core/support/effect_pool.h"
 #include "core/support/send.h"
 #include "engine/platform/log.h"
@@ -26,10 +27,6 @@ using AC = ApplicationController;
 
 void playSound(const char* msg) {
     SendToTagRequired("AudioMixerController", msg);
-}
-
-void setActive(const engine::ObjectHandle& h, bool on) {
-    if (engine::SceneObject* o = h.get()) o->setActive(on);
 }
 
 constexpr glm::vec3 kMemberCardStart{2.69f, 0.9622f, -0.3395f};
@@ -145,7 +142,7 @@ void ShopController::OpenHondanaHakoFuta() {
 
 void ShopController::SetItemJigsawPuzzle(int piece) {
     playSound("PlaySetJigsawSound");
-    setActive(m_SetItemJigsawObj[size_t(piece - 1)], true);
+    SetActive(m_SetItemJigsawObj[size_t(piece - 1)], true);
 }
 
 void ShopController::UseItemJigsawKey() {
@@ -167,7 +164,7 @@ void ShopController::MoeruJigsawPuzzle() {
     burn.setEase(engine::Ease::Linear).setLink(gameObject()).onComplete([self] {
         ShopController* shop = self.get();
         if (!shop) return;
-        setActive(shop->m_JigsawPuzzleMoeruObj, false);
+        SetActive(shop->m_JigsawPuzzleMoeruObj, false);
         shop->DispJigsawNezumi();
         shop->startRoutine(shop->CoMoveScreen(685, 0.5f), "CoMoveScreen");
     });
@@ -197,8 +194,7 @@ void ShopController::CloseJigsawDoor() {
 
 void ShopController::DispEffCandleCupFlame(int cup) {
     const size_t i = size_t(cup - 1);
-    if (engine::SceneObject* old = m_EffCandleCupFlameObj[i].get()) engine::world().destroy(old);
-    m_EffCandleCupFlameObj[i] = {};
+    DestroyAndForget(m_EffCandleCupFlameObj[i]);
     if (engine::SceneObject* flame = Create(m_EffCandleCupFlameTemplate, "a candle cup's flame",
                                             CandleCupPlaces()[i].flame, kCandleFlameEuler))
         m_EffCandleCupFlameObj[i] = flame->handle();
@@ -216,7 +212,7 @@ void ShopController::MoveCandleCup() {
     }
     for (size_t i = 0; i < cups.size(); ++i)
         if (engine::SceneObject* flame = m_EffCandleCupFlameObj[i].get()) flame->setParent(cups[i].get(), true);
-    setActive(m_CandleCupUgokanaiObj, false);
+    SetActive(m_CandleCupUgokanaiObj, false);
 
     engine::TweenManager& tm = engine::tweens();
     engine::Handle<ShopController> self(this);
@@ -224,7 +220,7 @@ void ShopController::MoveCandleCup() {
     first.onComplete([self, cups] {
         ShopController* shop = self.get();
         if (!shop) return;
-        setActive(shop->m_CandleCupUgoitaatoObj, true);
+        SetActive(shop->m_CandleCupUgoitaatoObj, true);
         for (auto& flame : shop->m_EffCandleCupFlameObj)
             if (engine::SceneObject* f = flame.get()) f->setParent(nullptr, true);
         for (const auto& cup : cups)
@@ -239,7 +235,7 @@ void ShopController::MoveCandleCup() {
 
 void ShopController::ChangeEffCandleCupFlameToImages() {
     DeleteAllEffCandleCupFlame();
-    setActive(m_CandleFireObj, true);
+    SetActive(m_CandleFireObj, true);
 }
 
 // ---------------------------------------------------------------- pooled effects
@@ -278,7 +274,7 @@ void ShopController::DeleteEffKazariCandleFlame() {
 // ---------------------------------------------------------------- the mouse's cheese cake
 
 void ShopController::WatasuCheeseCake() {
-    setActive(m_NezumiSaraObj, true);
+    SetActive(m_NezumiSaraObj, true);
     DispSetItemCakeCheese();
     startRoutine(CoMoveScreen(563, 1.f), "CoMoveScreen");
 }
@@ -293,8 +289,7 @@ void ShopController::NeruNezumi() {
             mouse->transform().setLocalEulerAngles(kNezumiSleepEuler);
         }
     }
-    if (engine::SceneObject* cake = m_SetItemCakeCheeseObj.get()) engine::world().destroy(cake);
-    m_SetItemCakeCheeseObj = {};
+    DestroyAndForget(m_SetItemCakeCheeseObj);
     DispCakeCheeseZangai();
 }
 
@@ -337,10 +332,10 @@ void ShopController::OpenHondana() {
     engine::Sequence s = tm.sequence();
     engine::SceneObject* drawer = m_SaigoShikakeHikidashiObj.get();
     if (IsEventSet(0) || !drawer) {
-        setActive(m_FlashRoomObj, true);
+        SetActive(m_FlashRoomObj, true);
     } else {
         s.append(tm.moveLocalZ(drawer, m_SaigoShikakeHikidashiPosBK.z, kSaigoHikidashiTime).onComplete([self] {
-            if (ShopController* shop = self.get()) setActive(shop->m_FlashRoomObj, true);
+            if (ShopController* shop = self.get()) SetActive(shop->m_FlashRoomObj, true);
         }));
     }
     engine::SceneObject* shelf = m_HondanaHirakuObj.get();
