@@ -695,7 +695,7 @@ CAMERAS = {
     562: ((5.74, 1.45, -6.25), (25, 0, 0), M),
     563: ((5.74, 1.45, -6.25), (25, 0, 0), M),
     564: ((5.53, 1.36, -6.15), (22, 0, 0), C),
-    600: ((-0.4, 1.45, -3.45), (16, 180, 0), W),
+    600: ((-0.45, 1.45, -3.0), (12, 180, 0), W),
     601: ((-0.2, 1.6, -3.7), (13, 268, 0), W),
     602: ((-0.1, 1.55, -4.4), (2, 27, 0), W),
     603: ((-0.4, 1.6, -4.1), (2, 92, 0), W),
@@ -1022,6 +1022,8 @@ def screens():
                       rules=[(22, 687)], note="the little door in the picture")])
     knocks = [sign("KonKon%d" % (i + 1), "KonKon", p, (360, 140), font=72, colour=(250, 246, 235, 255))
               for i, p in enumerate([(-220, 380), (200, 160), (-120, -100)])]
+    for k in knocks:
+        k["active"] = False  # shown one by one by Screen686
     s[686] = {"name": "Screen686", "rect": FULL,
               "components": [{"type": "Screen686", "m_OnMoveCamera": True, "m_OnCinema": True,
                               "m_KonKon1Obj": "KonKon1", "m_KonKon2Obj": "KonKon2", "m_KonKon3Obj": "KonKon3"}],

@@ -72,8 +72,8 @@ engine::SceneObject* CharaNezumi::CreateCoin(const glm::vec3& position, float sc
         engine::Log::error("CharaNezumi: no coin template on " + gameObject()->path());
         return nullptr;
     }
-    engine::SceneObject* coin =
-        engine::resources().instantiate(m_NezumiCoinTemplate.path, position, engine::quatFromEuler(kCoinEuler));
+    engine::SceneObject* coin = engine::resources().instantiate(m_NezumiCoinTemplate.path, position,
+                                                                engine::quatFromEuler(kCoinEuler));
     if (coin) coin->transform().setLocalScale(glm::vec3(scale));
     return coin;
 }

@@ -10,7 +10,9 @@ namespace kissa {
 class Screen620 : public engine::Component {
     KISSA_COMPONENT(Screen620, engine::Component)
 public:
-    static void bind(engine::Binder<Screen620>& b) { b.message("OnTenbinButton", &Screen620::OnTenbinButton); }
+    static void bind(engine::Binder<Screen620>& b) {
+        b.message("OnTenbinButton", &Screen620::OnTenbinButton);
+    }
 
     void OnTenbinButton();
 };

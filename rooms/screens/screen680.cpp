@@ -15,7 +15,7 @@ KISSA_REGISTER(Screen680)
 namespace {
 
 constexpr int kFirstPieceItem = Const::Item::JIGSAW_PUZZLE1;  // piece i is item kFirstPieceItem + i - 1
-constexpr int kFirstPlacedEvent = 17;                        // piece i placed: flag 16 + i
+constexpr int kFirstPlacedEvent = 17;                         // piece i placed: flag 16 + i
 constexpr int kAllPlacedEvent = 89;
 
 }  // namespace

@@ -52,16 +52,16 @@ constexpr glm::vec3 kCakeCheeseZangaiEuler{0.f, 171.94f, 0.f};
 constexpr const char* kShopPropTags[] = {"Hikidashi1", "Hikidashi2", "Hikidashi3", "Hikidashi5",
                                          "Hiraki1",    "Hiraki4",    "Hiraki5"};
 
-constexpr const char* kHakoButtonNames[] = {"hondana_hako_button1U", "hondana_hako_button1D",
-                                            "hondana_hako_button2U", "hondana_hako_button2D",
-                                            "hondana_hako_button3U", "hondana_hako_button3D",
-                                            "hondana_hako_button4U", "hondana_hako_button4D"};
+constexpr const char* kHakoButtonNames[] = {
+    "hondana_hako_button1U", "hondana_hako_button1D", "hondana_hako_button2U", "hondana_hako_button2D",
+    "hondana_hako_button3U", "hondana_hako_button3D", "hondana_hako_button4U", "hondana_hako_button4D"};
 
 }  // namespace
 
 engine::ObjectHandle ShopController::Find(const char* path) const {
     engine::SceneObject* o = gameObject()->find(path);
-    if (!o) engine::Log::error(std::string("ShopController: no \"") + path + "\" below " + gameObject()->path());
+    if (!o)
+        engine::Log::error(std::string("ShopController: no \"") + path + "\" below " + gameObject()->path());
     return engine::ObjectHandle(o);
 }
 
@@ -90,8 +90,8 @@ void ShopController::awake() {
     m_CandleFireObj = Find("NoBakeStaticObj/candle_fire");
     m_NezumiSaraObj = Find("NoBakeStaticObj/cafe1f_nezumi_sara");
     for (size_t i = 0; i < m_TenbinCoinObj.size(); ++i) {
-        const std::string path = "shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraR/set_tenbin_coin" +
-                                 std::to_string(i + 1);
+        const std::string path =
+            "shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraR/set_tenbin_coin" + std::to_string(i + 1);
         m_TenbinCoinObj[i] = Find(path.c_str());
     }
     m_TenbinArmObj = Find("shop_hondana_hiraku/shop_tenbin_arm");
@@ -199,7 +199,8 @@ void ShopController::ResetColorHondanaHakoButton() {
         engine::SceneObject* b = buttons->findChild(name);
         engine::Renderer* r = b ? b->getComponent<engine::Renderer>() : nullptr;
         if (!r) {
-            engine::Log::error(std::string("ShopController: no box lid button \"") + name + "\" with a renderer");
+            engine::Log::error(std::string("ShopController: no box lid button \"") + name +
+                               "\" with a renderer");
             continue;
         }
         r->material().setColor(engine::Material::kColor, first);
@@ -253,12 +254,16 @@ void ShopController::DispJigsawPictureObj() {
 // Each display replaces the copy it made before, so that no copy is left behind unkept.
 void ShopController::DispNezumiIsu() {
     DestroyAndForget(m_NezumiIsuObj);
-    if (engine::SceneObject* isu = Create(m_NezumiIsuTemplate, "the rocking chair", kNezumiIsuPos, kNezumiIsuEuler))
+    if (engine::SceneObject* isu =
+            Create(m_NezumiIsuTemplate, "the rocking chair", kNezumiIsuPos, kNezumiIsuEuler))
         m_NezumiIsuObj = isu->handle();
 }
 
 void ShopController::DeleteNezumiAndIsu() {
     DestroyAndForget(m_NezumiIsuObj);
+    // The coin in its paw is a room object of its own: it goes with the mouse, or a restore that
+    // places the mouse waiting with its coin again would leave two.
+    if (engine::SceneObject* mouse = m_CharaNezumiObj.get()) engine::world().sendMessage(mouse, "DeleteCoin");
     DestroyAndForget(m_CharaNezumiObj);
 }
 
@@ -267,7 +272,8 @@ void ShopController::DispJigsawNezumi() {
     DispNezumiIsu();
     engine::SceneObject* isu = m_NezumiIsuObj.get();
     if (!isu || m_CharaNezumiTemplate.empty()) {
-        if (m_CharaNezumiTemplate.empty()) engine::Log::error("ShopController: no template set for the mouse");
+        if (m_CharaNezumiTemplate.empty())
+            engine::Log::error("ShopController: no template set for the mouse");
         return;
     }
     engine::SceneObject* mouse = engine::resources().instantiate(m_CharaNezumiTemplate.path, isu);

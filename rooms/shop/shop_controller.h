@@ -44,30 +44,30 @@ public:
                                                                                  7.f,  3.5f,  0.f};
 
     // --- found when created, below the shop's object ---------------------------------
-    engine::ObjectHandle m_FlashRoomObj;              // NoBakeStaticObj/FlashRoom
-    engine::ObjectHandle m_HondanaHakoFutaObj;        // the box lid; open = local (-40, 0, 0)
-    engine::ObjectHandle m_HondanaHakoButtonGRPObj;   // the lid's buttons as decoration
-    engine::ObjectHandle m_HondanaHakoButtonObj;      // the lid's working buttons (8 children)
+    engine::ObjectHandle m_FlashRoomObj;             // NoBakeStaticObj/FlashRoom
+    engine::ObjectHandle m_HondanaHakoFutaObj;       // the box lid; open = local (-40, 0, 0)
+    engine::ObjectHandle m_HondanaHakoButtonGRPObj;  // the lid's buttons as decoration
+    engine::ObjectHandle m_HondanaHakoButtonObj;     // the lid's working buttons (8 children)
     engine::Handle<engine::Renderer> m_CardReaderLampRenderer;
-    engine::ObjectHandle m_RegiButtonGRPObj;          // the register's keys, locked look
-    engine::ObjectHandle m_RegiButtonGRPUnlockObj;    // ... unlocked look
-    engine::ObjectHandle m_RegiButtonObj;             // the working keys
-    engine::ObjectHandle m_JigsawPuzzleObj;           // the board on the wall
+    engine::ObjectHandle m_RegiButtonGRPObj;                 // the register's keys, locked look
+    engine::ObjectHandle m_RegiButtonGRPUnlockObj;           // ... unlocked look
+    engine::ObjectHandle m_RegiButtonObj;                    // the working keys
+    engine::ObjectHandle m_JigsawPuzzleObj;                  // the board on the wall
     std::array<engine::ObjectHandle, 4> m_SetItemJigsawObj;  // the placed pieces 1 to 4
-    engine::ObjectHandle m_JigsawPictureObj;          // the picture left when it has burnt
-    engine::ObjectHandle m_JigsawPictureDoorObj;      // its little door; open = world (0, 120, 0)
-    engine::ObjectHandle m_JigsawPuzzleMoeruObj;      // the burning board, material float "_Progress"
-    engine::ObjectHandle m_CandleCupUgokanaiObj;      // the cups in their first places
-    engine::ObjectHandle m_CandleCupUgoitaatoObj;     // the cups in their moved places
-    engine::ObjectHandle m_CandleFireObj;             // the moved cups' flames as decoration
-    engine::ObjectHandle m_NezumiSaraObj;             // the mouse's plate in the cafe corner
+    engine::ObjectHandle m_JigsawPictureObj;                 // the picture left when it has burnt
+    engine::ObjectHandle m_JigsawPictureDoorObj;             // its little door; open = world (0, 120, 0)
+    engine::ObjectHandle m_JigsawPuzzleMoeruObj;             // the burning board, material float "_Progress"
+    engine::ObjectHandle m_CandleCupUgokanaiObj;             // the cups in their first places
+    engine::ObjectHandle m_CandleCupUgoitaatoObj;            // the cups in their moved places
+    engine::ObjectHandle m_CandleFireObj;                    // the moved cups' flames as decoration
+    engine::ObjectHandle m_NezumiSaraObj;                    // the mouse's plate in the cafe corner
     std::array<engine::ObjectHandle, TENBIN_COIN_SLOTS> m_TenbinCoinObj;  // on the right pan
-    engine::ObjectHandle m_TenbinArmObj;              // the beam
-    engine::ObjectHandle m_TenbinSaraRObj;            // the right pan (child of the beam)
-    engine::ObjectHandle m_TenbinSaraLObj;            // the left pan
-    engine::ObjectHandle m_SaigoShikakeHikidashiObj;  // the last drawer
-    glm::vec3 m_SaigoShikakeHikidashiPosBK{0.f};      // its local position when created: closed
-    engine::ObjectHandle m_HondanaHirakuObj;          // the bookshelf; open = world (0, 170, 0)
+    engine::ObjectHandle m_TenbinArmObj;                                  // the beam
+    engine::ObjectHandle m_TenbinSaraRObj;                                // the right pan (child of the beam)
+    engine::ObjectHandle m_TenbinSaraLObj;                                // the left pan
+    engine::ObjectHandle m_SaigoShikakeHikidashiObj;                      // the last drawer
+    glm::vec3 m_SaigoShikakeHikidashiPosBK{0.f};  // its local position when created: closed
+    engine::ObjectHandle m_HondanaHirakuObj;      // the bookshelf; open = world (0, 170, 0)
 
     // --- templates (settings) ----------------------------------------------------------
     engine::TemplateRef m_AnimeMemberCardTemplate;

@@ -8,8 +8,8 @@
 #include "core/inventory/item_support.h"
 #include "core/navigation/game_flags.h"
 #include "core/state/application_controller.h"
-#include "core/support/object_handles.h"
 #include "core/support/effect_pool.h"
+#include "core/support/object_handles.h"
 #include "core/support/send.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
@@ -106,7 +106,8 @@ engine::Routine ShopController::CoMoveScreen(int _screenNo, float _waitTime) {
 // ---------------------------------------------------------------- card reader
 
 void ShopController::UseMemberCardToCardReader() {
-    engine::SceneObject* card = Create(m_AnimeMemberCardTemplate, "the member card", kMemberCardStart, kMemberCardEuler);
+    engine::SceneObject* card =
+        Create(m_AnimeMemberCardTemplate, "the member card", kMemberCardStart, kMemberCardEuler);
     if (!card) return;
     engine::Handle<ShopController> self(this);
     engine::ObjectHandle cardH = card->handle();
@@ -203,7 +204,8 @@ void ShopController::DispEffCandleCupFlame(int cup) {
 void ShopController::MoveCandleCup() {
     std::vector<engine::ObjectHandle> cups;
     for (const CandleCupPlace& place : CandleCupPlaces()) {
-        engine::SceneObject* cup = Create(m_CandleCupTemplate, "a movable candle cup", place.cup, glm::vec3(0.f));
+        engine::SceneObject* cup =
+            Create(m_CandleCupTemplate, "a movable candle cup", place.cup, glm::vec3(0.f));
         if (!cup) {
             for (const auto& made : cups) engine::world().destroy(made.get());
             return;
@@ -211,12 +213,14 @@ void ShopController::MoveCandleCup() {
         cups.push_back(cup->handle());
     }
     for (size_t i = 0; i < cups.size(); ++i)
-        if (engine::SceneObject* flame = m_EffCandleCupFlameObj[i].get()) flame->setParent(cups[i].get(), true);
+        if (engine::SceneObject* flame = m_EffCandleCupFlameObj[i].get())
+            flame->setParent(cups[i].get(), true);
     SetActive(m_CandleCupUgokanaiObj, false);
 
     engine::TweenManager& tm = engine::tweens();
     engine::Handle<ShopController> self(this);
-    engine::TweenRef first = tm.moveLocalY(cups[0].get(), CandleCupPlaces()[0].movedHeight, kCandleCupMoveTime);
+    engine::TweenRef first =
+        tm.moveLocalY(cups[0].get(), CandleCupPlaces()[0].movedHeight, kCandleCupMoveTime);
     first.onComplete([self, cups] {
         ShopController* shop = self.get();
         if (!shop) return;
@@ -311,19 +315,24 @@ void ShopController::NoseruTenbinCoin() {
             return;
         }
         AC::SaveEventInfoProc(80);
-        if (ShopController* shop = self.get()) shop->startRoutine(shop->CoMoveScreen(622, 1.f), "CoMoveScreen");
+        if (ShopController* shop = self.get())
+            shop->startRoutine(shop->CoMoveScreen(622, 1.f), "CoMoveScreen");
     });
     engine::Sequence s = tm.sequence();
     s.append(beam);
+    // The pans turn with the beam, after its wait: joined without it they would stop 0.3 s before
+    // the beam and be left hanging crooked by its last part.
     for (engine::SceneObject* pan : {m_TenbinSaraRObj.get(), m_TenbinSaraLObj.get()})
-        if (pan) s.join(tm.rotate(pan, glm::vec3(0.f), kTenbinTime));
+        if (pan) s.join(tm.rotate(pan, glm::vec3(0.f), kTenbinTime).setDelay(kTenbinDelay));
 }
 
 void ShopController::OpenSaigoShikakeHikidashi() {
     playSound("PlayOpenHikidashiSound");
     engine::SceneObject* drawer = m_SaigoShikakeHikidashiObj.get();
     if (!drawer) return;
-    engine::tweens().moveLocalZ(drawer, kSaigoHikidashiOutZ, kSaigoHikidashiTime).onComplete([] { MoveScreen(625); });
+    engine::tweens().moveLocalZ(drawer, kSaigoHikidashiOutZ, kSaigoHikidashiTime).onComplete([] {
+        MoveScreen(625);
+    });
 }
 
 void ShopController::OpenHondana() {
@@ -334,9 +343,10 @@ void ShopController::OpenHondana() {
     if (IsEventSet(0) || !drawer) {
         SetActive(m_FlashRoomObj, true);
     } else {
-        s.append(tm.moveLocalZ(drawer, m_SaigoShikakeHikidashiPosBK.z, kSaigoHikidashiTime).onComplete([self] {
-            if (ShopController* shop = self.get()) SetActive(shop->m_FlashRoomObj, true);
-        }));
+        s.append(
+            tm.moveLocalZ(drawer, m_SaigoShikakeHikidashiPosBK.z, kSaigoHikidashiTime).onComplete([self] {
+                if (ShopController* shop = self.get()) SetActive(shop->m_FlashRoomObj, true);
+            }));
     }
     engine::SceneObject* shelf = m_HondanaHirakuObj.get();
     if (!shelf) return;
