@@ -58,49 +58,62 @@ constexpr const char* kHakoButtonNames[] = {
 
 }  // namespace
 
-engine::ObjectHandle ShopController::Find(const char* path) const {
-    engine::SceneObject* o = gameObject()->find(path);
-    if (!o)
-        engine::Log::error(std::string("ShopController: no \"") + path + "\" below " + gameObject()->path());
-    return engine::ObjectHandle(o);
+const std::vector<ShopController::Lookup>& ShopController::Lookups() {
+    static const std::vector<Lookup> table = [] {
+        using H = engine::ObjectHandle;
+        std::vector<Lookup> t;
+        const auto one = [&t](std::string path, H ShopController::*field) {
+            t.push_back({std::move(path), [field](ShopController& s, H h) { s.*field = h; }});
+        };
+        one("NoBakeStaticObj/FlashRoom", &ShopController::m_FlashRoomObj);
+        one("shop_hondana_hako_futa", &ShopController::m_HondanaHakoFutaObj);
+        one("shop_hondana_hako_futa/hondana_hako_buttonGRP", &ShopController::m_HondanaHakoButtonGRPObj);
+        one("shop_hondana_hako_futa/hondana_hako_button", &ShopController::m_HondanaHakoButtonObj);
+        t.push_back({"NoBakeStaticObj/shop_card_reader/shop_card_reader_lamp", [](ShopController& s, H h) {
+                         engine::SceneObject* lamp = h.get();
+                         s.m_CardReaderLampRenderer = engine::Handle<engine::Renderer>(
+                             lamp ? lamp->getComponent<engine::Renderer>() : nullptr);
+                         if (lamp && !s.m_CardReaderLampRenderer)
+                             engine::Log::error("ShopController: no renderer on " + lamp->path());
+                     }});
+        one("NoBakeStaticObj/shop_regi_button_GRP", &ShopController::m_RegiButtonGRPObj);
+        one("NoBakeStaticObj/shop_regi_button_GRP_unlock", &ShopController::m_RegiButtonGRPUnlockObj);
+        one("shop_regi_button", &ShopController::m_RegiButtonObj);
+        one("NoBakeStaticObj/shop_jigsaw_puzzle", &ShopController::m_JigsawPuzzleObj);
+        for (size_t i = 0; i < 4; ++i)
+            t.push_back({"NoBakeStaticObj/shop_jigsaw_puzzle/set_item_jigsaw" + std::to_string(i + 1),
+                         [i](ShopController& s, H h) { s.m_SetItemJigsawObj[i] = h; }});
+        one("NoBakeStaticObj/shop_jigsaw_picture", &ShopController::m_JigsawPictureObj);
+        one("shop_jigsaw_picture_door", &ShopController::m_JigsawPictureDoorObj);
+        one("NoBakeStaticObj/shop_jigsaw_puzzle_moeru", &ShopController::m_JigsawPuzzleMoeruObj);
+        one("NoBakeStaticObj/shop_candle_cup_ugokumae", &ShopController::m_CandleCupUgokanaiObj);
+        one("NoBakeStaticObj/shop_candle_cup_ugoitaato", &ShopController::m_CandleCupUgoitaatoObj);
+        one("NoBakeStaticObj/candle_fire", &ShopController::m_CandleFireObj);
+        one("NoBakeStaticObj/cafe1f_nezumi_sara", &ShopController::m_NezumiSaraObj);
+        for (size_t i = 0; i < TENBIN_COIN_SLOTS; ++i)
+            t.push_back({"shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraR/set_tenbin_coin" +
+                             std::to_string(i + 1),
+                         [i](ShopController& s, H h) { s.m_TenbinCoinObj[i] = h; }});
+        one("shop_hondana_hiraku/shop_tenbin_arm", &ShopController::m_TenbinArmObj);
+        one("shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraR", &ShopController::m_TenbinSaraRObj);
+        one("shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraL", &ShopController::m_TenbinSaraLObj);
+        t.push_back({"shop_hondana_hiraku/shop_hondana_saigo_shikake_hikidashi", [](ShopController& s, H h) {
+                         s.m_SaigoShikakeHikidashiObj = h;
+                         if (engine::SceneObject* d = h.get())
+                             s.m_SaigoShikakeHikidashiPosBK = d->transform().localPosition();
+                     }});
+        one("shop_hondana_hiraku", &ShopController::m_HondanaHirakuObj);
+        return t;
+    }();
+    return table;
 }
 
 void ShopController::awake() {
-    m_FlashRoomObj = Find("NoBakeStaticObj/FlashRoom");
-    m_HondanaHakoFutaObj = Find("shop_hondana_hako_futa");
-    m_HondanaHakoButtonGRPObj = Find("shop_hondana_hako_futa/hondana_hako_buttonGRP");
-    m_HondanaHakoButtonObj = Find("shop_hondana_hako_futa/hondana_hako_button");
-    if (engine::SceneObject* lamp = Find("NoBakeStaticObj/shop_card_reader/shop_card_reader_lamp").get()) {
-        m_CardReaderLampRenderer = engine::Handle<engine::Renderer>(lamp->getComponent<engine::Renderer>());
-        if (!m_CardReaderLampRenderer) engine::Log::error("ShopController: no renderer on " + lamp->path());
+    for (const Lookup& l : Lookups()) {
+        engine::SceneObject* o = gameObject()->find(l.path);
+        if (!o) engine::Log::error("ShopController: no \"" + l.path + "\" below " + gameObject()->path());
+        l.keep(*this, engine::ObjectHandle(o));
     }
-    m_RegiButtonGRPObj = Find("NoBakeStaticObj/shop_regi_button_GRP");
-    m_RegiButtonGRPUnlockObj = Find("NoBakeStaticObj/shop_regi_button_GRP_unlock");
-    m_RegiButtonObj = Find("shop_regi_button");
-    m_JigsawPuzzleObj = Find("NoBakeStaticObj/shop_jigsaw_puzzle");
-    for (size_t i = 0; i < m_SetItemJigsawObj.size(); ++i) {
-        const std::string path = "NoBakeStaticObj/shop_jigsaw_puzzle/set_item_jigsaw" + std::to_string(i + 1);
-        m_SetItemJigsawObj[i] = Find(path.c_str());
-    }
-    m_JigsawPictureObj = Find("NoBakeStaticObj/shop_jigsaw_picture");
-    m_JigsawPictureDoorObj = Find("shop_jigsaw_picture_door");
-    m_JigsawPuzzleMoeruObj = Find("NoBakeStaticObj/shop_jigsaw_puzzle_moeru");
-    m_CandleCupUgokanaiObj = Find("NoBakeStaticObj/shop_candle_cup_ugokumae");
-    m_CandleCupUgoitaatoObj = Find("NoBakeStaticObj/shop_candle_cup_ugoitaato");
-    m_CandleFireObj = Find("NoBakeStaticObj/candle_fire");
-    m_NezumiSaraObj = Find("NoBakeStaticObj/cafe1f_nezumi_sara");
-    for (size_t i = 0; i < m_TenbinCoinObj.size(); ++i) {
-        const std::string path =
-            "shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraR/set_tenbin_coin" + std::to_string(i + 1);
-        m_TenbinCoinObj[i] = Find(path.c_str());
-    }
-    m_TenbinArmObj = Find("shop_hondana_hiraku/shop_tenbin_arm");
-    m_TenbinSaraRObj = Find("shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraR");
-    m_TenbinSaraLObj = Find("shop_hondana_hiraku/shop_tenbin_arm/shop_tenbin_saraL");
-    m_SaigoShikakeHikidashiObj = Find("shop_hondana_hiraku/shop_hondana_saigo_shikake_hikidashi");
-    if (engine::SceneObject* d = m_SaigoShikakeHikidashiObj.get())
-        m_SaigoShikakeHikidashiPosBK = d->transform().localPosition();
-    m_HondanaHirakuObj = Find("shop_hondana_hiraku");
 }
 
 engine::SceneObject* ShopController::Create(const engine::TemplateRef& tmpl, const char* what,

@@ -19,7 +19,10 @@
 // one is logged and the operations that need it skip it. Positions and rotations written here are
 // world coordinates of the room (objects created without a parent), rotations Euler degrees.
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/message/class_info.h"
 #include "engine/message/codec.h"
@@ -220,6 +223,15 @@ public:
     };
     static const std::array<CandleCupPlace, CANDLE_CUP_COUNT>& CandleCupPlaces();
 
+    // Every object the shop looks up below its own object when it is created, in lookup order,
+    // and where it keeps it (given an empty handle for a missing object). The content check reads
+    // the same table.
+    struct Lookup {
+        std::string path;
+        std::function<void(ShopController&, engine::ObjectHandle)> keep;
+    };
+    static const std::vector<Lookup>& Lookups();
+
 protected:
     void awake() override;
 
@@ -232,7 +244,6 @@ private:
     engine::SceneObject* Create(const engine::TemplateRef& tmpl, const char* what, const glm::vec3& position,
                                 const glm::vec3& euler);
     engine::SceneObject* CreateNezumi(const glm::vec3& position, const glm::vec3& euler);
-    engine::ObjectHandle Find(const char* path) const;
 };
 
 }  // namespace kissa
