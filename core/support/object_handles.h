@@ -1,7 +1,7 @@
 #pragma once
 // Small acts on objects held by handle or by a content reference. An empty handle (a missing or destroyed
 // object) is left alone, so callers need no test of their own.
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

@@ -9,9 +9,9 @@
 // corner), "sleep", "dozoStatus" (holding the coin out); trigger "dozo" (handing it over).
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
-#include "engine/platform/animation/animator.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"

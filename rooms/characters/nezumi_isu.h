@@ -5,7 +5,7 @@
 // swing past its end: the swing then ends there and the next starts from its far side.
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

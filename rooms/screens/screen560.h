@@ -4,8 +4,8 @@
 // a balloon showing a cheese cake (the first time it records flag 112: the mouse has asked), and a
 // tap with the cheese cake selected hands it over (flag 70, screen 562). Once the cake is given
 // and until the coin is taken (flag 71), a tap goes to the coin in its paw (screen 564).
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -2,7 +2,7 @@
 // Screen 620, the balance. Tapping its pan with the coin purse selected empties the purse onto
 // the balance: the coins held join those already there, both counters are written, the purse
 // leaves the bar and screen 621 shows them settle (the shop's "NoseruTenbinCoin").
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

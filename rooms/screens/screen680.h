@@ -2,7 +2,7 @@
 // Screen 680, the jigsaw board with its four empty places. Place i takes piece i when that piece
 // is the selected item: flag 16 + i records it, the piece leaves the bar and the shop shows it on
 // the board. The placement that completes the four records flag 89 and moves on to screen 681.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -5,7 +5,7 @@
 // 0.5 s apart), hides them 0.5 s after the last, and 0.5 s later moves on: 3.2 s after arriving.
 // The knocks belong to the screen: leaving it before they are done stops them.
 #include "core/navigation/screen_controller.h"
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 namespace kissa {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template_compiler.h"
 #include "engine/resources/validator.h"

@@ -8,7 +8,7 @@
 
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 #include "rooms/characters/chara_nezumi.h"
 #include "rooms/characters/nezumi_isu.h"
 #include "tests/rooms/shop_world.h"

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
+#include "puzzles/iro_awase.h"
 #include "rooms/characters/nezumi_isu.h"
 #include "tests/rooms/shop_world.h"
 
@@ -223,6 +224,21 @@ TEST_F(ShopRestoreTest, PutsBackWhatPlayLeftBehind) {
     EXPECT_EQ(flames, 0);
     EXPECT_FALSE(shop->m_OnOpenJigsawDoor);
     EXPECT_EQ(obj("shop_jigsaw_picture_door")->transform().localRotation(), glm::quat(1, 0, 0, 0));
+}
+
+// A palette the content left empty gives no first colour: the lid's buttons keep theirs, the rest
+// of the room is restored, and the log says why.
+TEST_F(ShopRestoreTest, AnEmptyPaletteLeavesTheLidButtonsAsTheyAre) {
+    room->getComponent<ShikakeIroAwaseColor>()->m_Color.clear();
+    engine::Renderer* button =
+        obj("shop_hondana_hako_futa/hondana_hako_button/hondana_hako_button1U")->getComponent<engine::Renderer>();
+    const glm::vec4 before = button->sharedMaterial().color();
+    setFlags({12});
+    engine::Log::clear();
+    send("SetInitRoom");
+    EXPECT_EQ(button->sharedMaterial().color(), before);
+    EXPECT_TRUE(engine::Log::contains("no colours in ShikakeIroAwaseColor"));
+    EXPECT_NEAR(signedEuler(obj("shop_hondana_hako_futa")->transform().localRotation()).x, -40.f, 1e-3f);
 }
 
 TEST_F(ShopRestoreTest, WritesNothingAndPlaysNothing) {

@@ -9,7 +9,7 @@
 
 #include "core/state/application_controller.h"
 #include "core/support/effect_pool.h"
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "rooms/characters/nezumi_isu.h"
 #include "tests/rooms/shop_world.h"

@@ -10,7 +10,7 @@
 
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
