@@ -14,6 +14,7 @@ story's hint pages; run this again after changing the table, the files it writes
 """
 import json
 import os
+import re
 import struct
 import sys
 import zlib
@@ -26,8 +27,66 @@ def T(en, ja, zh_cn, zh_tw, ko, es, de, fr, ru, it, pt, ar):
 
 
 def page(screen, text, props=None, tap=None):
+    """tap: a canvas point, or the name of the screen's own tap area (its place is read from the
+    screen's template, so the mark follows the room; a screen not built yet gets no mark)."""
     return {"screen": screen, "text": text, "props": props or {}, "tap": tap}
 
+
+# Nouns go into the sentence frames below in the one form every frame takes: with their article,
+# German in the accusative, Russian in the accusative, Korean bare (the particle is picked by the
+# noun's last syllable).
+N = T
+
+
+def _korean_particles(text):
+    def pick(m):
+        last, particle = m.group(1), m.group(2)
+        code = ord(last) - 0xAC00
+        final = code % 28 if 0 <= code < 11172 else 0
+        if particle == "(으)로":
+            return last + ("으로" if final not in (0, 8) else "로")
+        pair = {"을(를)": ("을", "를"), "이(가)": ("이", "가"), "은(는)": ("은", "는")}[particle]
+        return last + (pair[0] if final else pair[1])
+    return re.sub(r"(.)(을\(를\)|이\(가\)|은\(는\)|\(으\)로)", pick, text)
+
+
+CONTRACTIONS = {
+    "es": [(" a el ", " al "), (" de el ", " del ")],
+    "fr": [(" à le ", " au "), (" de le ", " du "), (" à les ", " aux "), (" de les ", " des ")],
+    "pt": [(" em o ", " no "), (" em a ", " na "), (" de o ", " do "), (" de a ", " da "), (" a o ", " ao ")],
+}
+
+
+def say(frame, *nouns):
+    out = {}
+    for lang in LANGS:
+        text = frame[lang].format(*[n[lang] for n in nouns])
+        if lang == "ko":
+            text = _korean_particles(text)
+        for a, b in CONTRACTIONS.get(lang, []):
+            text = text.replace(a, b)
+        out[lang] = text[0].upper() + text[1:] if lang in ("en", "es", "de", "fr", "ru", "it", "pt") else text
+    return out
+
+
+LOOK = T("Look closely at {0}.", "{0}をよく見てみよう。", "仔细看看{0}。", "仔細看看{0}。", "{0}을(를) 잘 살펴보세요.",
+         "Mira bien {0}.", "Sieh dir {0} genau an.", "Regardez bien {0}.", "Внимательно осмотрите {0}.",
+         "Guarda bene {0}.", "Observe bem {0}.", "انظر جيدًا إلى {0}.")
+TAP = T("Tap {0}.", "{0}をタップしよう。", "点击{0}。", "點擊{0}。", "{0}을(를) 탭하세요.", "Toca {0}.", "Tippe auf {0}.",
+        "Touchez {0}.", "Нажмите на {0}.", "Tocca {0}.", "Toque em {0}.", "اضغط على {0}.")
+TAKE = T("Tap {0} to take it.", "{0}をタップして手に入れよう。", "点击{0}把它拿到手。", "點擊{0}把它拿到手。",
+         "{0}을(를) 탭해서 가져가세요.", "Toca {0} y se guardará en tus objetos.", "Nimm {0} mit einem Tipp.",
+         "Touchez {0} pour l'ajouter à vos objets.", "Нажмите на {0}, чтобы взять.",
+         "Tocca {0}: finirà tra i tuoi oggetti.", "Toque em {0} e guarde nos seus itens.",
+         "اضغط على {0} فيُضاف إلى أغراضك.")
+USE = T("Select {0} in the item bar, then tap {1}.", "アイテム欄で{0}を選んで、{1}をタップしよう。",
+        "在道具栏选中{0}，然后点击{1}。", "在道具欄選取{0}，然後點擊{1}。",
+        "아이템 창에서 {0}을(를) 선택하고 {1}을(를) 탭하세요.", "Selecciona {0} en la barra de objetos y toca {1}.",
+        "Wähle {0} in der Gegenstandsleiste und tippe auf {1}.",
+        "Sélectionnez {0} dans la barre d'objets, puis touchez {1}.",
+        "Выберите {0} на панели предметов и нажмите на {1}.",
+        "Seleziona {0} nella barra degli oggetti e tocca {1}.", "Selecione {0} na barra de itens e toque em {1}.",
+        "اختر {0} من شريط الأغراض ثم اضغط على {1}.")
 
 
 # The pudding menu of 187, sauce over body, left to right: the answer of 11 reads it out.
@@ -721,6 +780,410 @@ WALKTHROUGHS = {
     },
 }
 
+# ---------------------------------------------------------------- the upstairs kitchen
+
+FRIDGE = N("the fridge", "冷蔵庫", "冰箱", "冰箱", "냉장고", "la nevera", "den Kühlschrank", "le réfrigérateur",
+           "холодильник", "il frigorifero", "a geladeira", "الثلاجة")
+FRIDGE_DOOR = N("the fridge door", "冷蔵庫の扉", "冰箱门", "冰箱門", "냉장고 문", "la puerta de la nevera",
+                "die Kühlschranktür", "la porte du réfrigérateur", "дверцу холодильника", "lo sportello del frigorifero",
+                "a porta da geladeira", "باب الثلاجة")
+EGGS = N("the egg box", "卵のパック", "鸡蛋盒", "雞蛋盒", "달걀 상자", "la caja de huevos", "den Eierkarton",
+         "la boîte d'œufs", "коробку яиц", "la scatola delle uova", "a caixa de ovos", "علبة البيض")
+MILK = N("the milk", "牛乳", "牛奶", "牛奶", "우유", "la leche", "die Milch", "le lait", "молоко", "il latte",
+         "o leite", "الحليب")
+VEG_DRAWER = N("the vegetable drawer", "野菜室の引き出し", "蔬菜抽屉", "蔬菜抽屜", "채소 서랍", "el cajón de las verduras",
+               "das Gemüsefach", "le bac à légumes", "ящик для овощей", "il cassetto delle verdure",
+               "a gaveta de legumes", "درج الخضار")
+FLOUR = N("the bag of flour", "薄力粉の袋", "低筋面粉袋", "低筋麵粉袋", "박력분 봉지", "la bolsa de harina",
+          "die Mehltüte", "le sachet de farine", "пакет муки", "il sacchetto di farina", "o saco de farinha",
+          "كيس الدقيق")
+SUGAR = N("the sugar pot", "砂糖のつぼ", "糖罐", "糖罐", "설탕 단지", "el azucarero", "die Zuckerdose",
+          "le pot à sucre", "сахарницу", "la zuccheriera", "o açucareiro", "وعاء السكر")
+BUTTER_FLAP = N("the butter flap", "バター入れのふた", "黄油格的盖子", "奶油格的蓋子", "버터 칸 덮개",
+                "la tapa de la mantequilla", "die Butterklappe", "le volet du beurrier", "крышку маслёнки",
+                "lo sportellino del burro", "a tampa da manteigueira", "غطاء خانة الزبدة")
+BUTTER = N("the butter", "バター", "黄油", "奶油", "버터", "la mantequilla", "die Butter", "le beurre",
+           "сливочное масло", "il burro", "a manteiga", "الزبدة")
+BOWL = N("the mixing bowl", "ボウル", "搅拌碗", "攪拌碗", "믹싱볼", "el bol", "die Rührschüssel", "le saladier",
+         "миску", "la ciotola", "a tigela", "وعاء الخلط")
+CUPBOARD = N("the kitchen cupboard", "キッチンの戸棚", "厨房的橱柜", "廚房的櫥櫃", "주방 찬장", "el armario de la cocina",
+             "den Küchenschrank", "le placard de la cuisine", "кухонный шкаф", "la credenza della cucina",
+             "o armário da cozinha", "خزانة المطبخ")
+MIXER = N("the hand mixer", "ハンドミキサー", "手持搅拌器", "手持攪拌器", "핸드 믹서", "la batidora de mano",
+          "den Handmixer", "le batteur électrique", "ручной миксер", "lo sbattitore", "a batedeira de mão",
+          "الخلاط اليدوي")
+CARD_BOX = N("the card box on the desk", "机の上のカード箱", "桌上的扑克牌盒", "桌上的撲克牌盒", "책상 위 카드 상자",
+             "la caja de cartas del escritorio", "die Kartenschachtel auf dem Tisch", "la boîte à cartes sur le bureau",
+             "коробку для карт на столе", "la scatola delle carte sulla scrivania", "a caixa de cartas na mesa",
+             "علبة الورق على المكتب")
+BEATER = N("the mixer beater", "ミキサーの泡立て羽根", "搅拌器的搅拌头", "攪拌器的攪拌頭", "믹서 거품기 날",
+           "la varilla de la batidora", "den Rührbesen", "le fouet du batteur", "венчик миксера",
+           "la frusta dello sbattitore", "o batedor da batedeira", "مضرب الخلاط")
+MIXER_DONE = N("the assembled hand mixer", "完成したハンドミキサー", "组装好的手持搅拌器", "組裝好的手持攪拌器",
+               "완성된 핸드 믹서", "la batidora montada", "den fertigen Handmixer", "le batteur assemblé",
+               "собранный миксер", "lo sbattitore montato", "a batedeira montada", "الخلاط المُركَّب")
+BATTER = N("the bowl of batter", "生地の入ったボウル", "装着面糊的碗", "裝著麵糊的碗", "반죽이 든 볼",
+           "el bol con la masa", "die Schüssel mit dem Teig", "le saladier de pâte", "миску с тестом",
+           "la ciotola con l'impasto", "a tigela com a massa", "وعاء الخليط")
+PLATE = N("the oven plate", "天板", "烤盘", "烤盤", "오븐 팬", "la bandeja del horno", "das Backblech",
+          "la plaque du four", "противень", "la teglia", "a assadeira", "صينية الفرن")
+OVEN = N("the open oven", "開いたオーブン", "打开的烤箱", "打開的烤箱", "열린 오븐", "el horno abierto",
+         "den offenen Ofen", "le four ouvert", "открытую духовку", "il forno aperto", "o forno aberto",
+         "الفرن المفتوح")
+MITTEN = N("the oven mitten", "ミトン", "隔热手套", "隔熱手套", "오븐 장갑", "la manopla", "den Ofenhandschuh",
+           "la manique", "прихватку", "il guanto da forno", "a luva de forno", "قفاز الفرن")
+HOT_PLATE = N("the baked plate", "焼けた天板", "烤好的烤盘", "烤好的烤盤", "구워진 오븐 팬", "la bandeja horneada",
+              "das gebackene Blech", "la plaque cuite", "горячий противень", "la teglia cotta", "a assadeira assada",
+              "الصينية المخبوزة")
+SPONGE = N("the sponge", "スポンジ", "海绵蛋糕", "海綿蛋糕", "스펀지", "el bizcocho", "den Biskuit", "la génoise",
+           "бисквит", "il pan di spagna", "o pão de ló", "الكعكة الإسفنجية")
+WORK_TABLE = N("the empty work table", "空の作業台", "空着的工作台", "空著的工作台", "빈 작업대",
+               "la mesa de trabajo vacía", "den leeren Arbeitstisch", "la table de travail vide", "пустой рабочий стол",
+               "il tavolo da lavoro vuoto", "a mesa de trabalho vazia", "طاولة العمل الفارغة")
+STRAWBERRIES = N("the strawberries", "いちご", "草莓", "草莓", "딸기", "las fresas", "die Erdbeeren", "les fraises",
+                 "клубнику", "le fragole", "os morangos", "الفراولة")
+STRAWBERRY_BOWL = N("the empty strawberry bowl", "いちごの空のボウル", "空的草莓碗", "空的草莓碗", "빈 딸기 그릇",
+                    "el cuenco vacío de las fresas", "die leere Erdbeerschale", "le bol à fraises vide",
+                    "пустую миску для клубники", "la ciotola vuota delle fragole", "a tigela vazia dos morangos",
+                    "وعاء الفراولة الفارغ")
+
+
+def shelf(screen, text, tap=None):
+    """A page inside the open fridge."""
+    return page(screen, text, {"Hiraki2": "open"}, tap)
+
+
+DRAWER_HINT = T("The fridge has a vegetable drawer at the bottom.", "冷蔵庫の下に野菜室の引き出しがあるよ。",
+                "冰箱下面有一个蔬菜抽屉。", "冰箱下面有一個蔬菜抽屜。", "냉장고 아래에 채소 서랍이 있어요.",
+                "La nevera tiene un cajón de verduras abajo.", "Unten im Kühlschrank ist ein Gemüsefach.",
+                "Le réfrigérateur a un bac à légumes en bas.", "Внизу холодильника есть ящик для овощей.",
+                "In basso il frigorifero ha un cassetto delle verdure.", "A geladeira tem uma gaveta de legumes embaixo.",
+                "في أسفل الثلاجة درج للخضار.")
+KITCHEN_BOWL = T("The mixing bowl stands on the kitchen counter.", "ボウルはキッチンのカウンターにあるよ。",
+                 "搅拌碗在厨房的台面上。", "攪拌碗在廚房的檯面上。", "믹싱볼은 주방 조리대 위에 있어요.",
+                 "El bol está en la encimera de la cocina.", "Die Rührschüssel steht auf der Küchentheke.",
+                 "Le saladier est sur le plan de travail de la cuisine.", "Миска стоит на кухонном столе.",
+                 "La ciotola è sul bancone della cucina.", "A tigela está na bancada da cozinha.",
+                 "وعاء الخلط على طاولة المطبخ.")
+
+
+PUT = T("Put {0} into the mixing bowl.", "{0}をボウルに入れよう。", "把{0}放进搅拌碗。", "把{0}放進攪拌碗。",
+        "{0}을(를) 믹싱볼에 넣으세요.", "Echa {0} en el bol.", "Gib {0} in die Rührschüssel.",
+        "Mettez {0} dans le saladier.", "Положите {0} в миску.", "Metti {0} nella ciotola.", "Coloque {0} na tigela.",
+        "ضع {0} في وعاء الخلط.")
+
+
+def into_bowl(ingredient):
+    """The five ingredients of the batter, the same two pages each."""
+    return {
+        "hint": [page(710, KITCHEN_BOWL), page(730, say(PUT, ingredient))],
+        "answer": [page(710, say(TAP, BOWL), tap="ScreenButton730"),
+                   page(730, say(USE, ingredient, BOWL), tap="BowlButton")],
+    }
+
+
+WALKTHROUGHS.update({
+    # Stage 9: the little door of the jigsaw picture, then the arrow panel on the gate.
+    22: {
+        "hint": [
+            page(602, T("The finished jigsaw picture on the wall has changed.", "完成したジグソーパズルの絵が変わったよ。",
+                        "墙上完成的拼图画变了样。", "牆上完成的拼圖畫變了樣。", "벽에 완성된 퍼즐 그림이 달라졌어요.",
+                        "El puzle terminado de la pared ha cambiado.", "Das fertige Puzzlebild an der Wand hat sich verändert.",
+                        "Le puzzle terminé au mur a changé.", "Собранный пазл на стене изменился.",
+                        "Il puzzle finito sulla parete è cambiato.", "O quebra-cabeça pronto na parede mudou.",
+                        "تغيّرت صورة الأحجية المكتملة على الجدار.")),
+            page(685, T("The picture has a little door. Knock on it.", "絵に小さな扉があるよ。ノックしてみよう。",
+                        "画上有一扇小门，敲敲看。", "畫上有一扇小門，敲敲看。", "그림에 작은 문이 있어요. 노크해 보세요.",
+                        "El cuadro tiene una puertecita. Llama a ella.", "Das Bild hat eine kleine Tür. Klopf an.",
+                        "Le tableau a une petite porte. Frappez-y.", "На картине есть маленькая дверца. Постучите.",
+                        "Il quadro ha una porticina. Bussa.", "O quadro tem uma portinha. Bata nela.",
+                        "في الصورة باب صغير. اطرق عليه.")),
+        ],
+        "answer": [
+            page(602, T("Tap the jigsaw picture on the wall.", "壁のジグソーパズルの絵をタップしよう。", "点击墙上的拼图画。",
+                        "點擊牆上的拼圖畫。", "벽의 퍼즐 그림을 탭하세요.", "Toca el puzle de la pared.",
+                        "Tippe auf das Puzzlebild an der Wand.", "Touchez le puzzle au mur.", "Нажмите на пазл на стене.",
+                        "Tocca il puzzle sulla parete.", "Toque no quebra-cabeça da parede.", "اضغط على صورة الأحجية على الجدار."),
+                 tap="ScreenButton680"),
+            page(685, T("Tap the little door in the picture.", "絵の小さな扉をタップしよう。", "点击画上的小门。", "點擊畫上的小門。",
+                        "그림의 작은 문을 탭하세요.", "Toca la puertecita del cuadro.", "Tippe auf die kleine Tür im Bild.",
+                        "Touchez la petite porte du tableau.", "Нажмите на маленькую дверцу на картине.",
+                        "Tocca la porticina del quadro.", "Toque na portinha do quadro.", "اضغط على الباب الصغير في الصورة."),
+                 tap="ScreenButton686"),
+        ],
+    },
+    23: {
+        "hintClass": "Hint23",
+        "hint": [
+            page(687, T("Arrows are painted in the niche behind the little door.", "小さな扉の奥に矢印が描かれているよ。",
+                        "小门后面的壁龛里画着箭头。", "小門後面的壁龕裡畫著箭頭。", "작은 문 안쪽에 화살표가 그려져 있어요.",
+                        "En el hueco tras la puertecita hay flechas pintadas.", "In der Nische hinter der kleinen Tür sind Pfeile gemalt.",
+                        "Des flèches sont peintes dans la niche derrière la petite porte.",
+                        "В нише за маленькой дверцей нарисованы стрелки.", "Nella nicchia dietro la porticina ci sono frecce dipinte.",
+                        "Há setas pintadas no nicho atrás da portinha.", "في التجويف خلف الباب الصغير أسهم مرسومة.")),
+            page(705, T("The panel on the upstairs gate has arrow buttons. Press them in the painted order.",
+                        "2階の門のパネルに矢印ボタンがあるよ。描かれた順に押そう。", "楼上大门的面板上有箭头按钮，按画上的顺序按下。",
+                        "樓上大門的面板上有箭頭按鈕，按畫上的順序按下。", "2층 문의 패널에 화살표 버튼이 있어요. 그려진 순서대로 누르세요.",
+                        "El panel de la verja de arriba tiene botones de flecha. Púlsalos en el orden pintado.",
+                        "Das Feld am oberen Tor hat Pfeiltasten. Drück sie in der gemalten Reihenfolge.",
+                        "Le panneau de la barrière à l'étage a des boutons fléchés. Appuyez dans l'ordre peint.",
+                        "На панели у ворот наверху есть кнопки-стрелки. Нажмите их в нарисованном порядке.",
+                        "Il pannello del cancello al piano di sopra ha tasti a freccia. Premili nell'ordine dipinto.",
+                        "O painel do portão de cima tem botões de seta. Aperte-os na ordem pintada.",
+                        "في لوحة البوابة في الطابق العلوي أزرار أسهم. اضغطها بالترتيب المرسوم.")),
+        ],
+        "answerClass": "Answer23",
+        "answer": [
+            page(687, T("The arrows read: left, up, up, right, down.", "矢印は、左、上、上、右、下。", "箭头依次是：左、上、上、右、下。",
+                        "箭頭依次是：左、上、上、右、下。", "화살표는 왼쪽, 위, 위, 오른쪽, 아래예요.",
+                        "Las flechas dicen: izquierda, arriba, arriba, derecha, abajo.",
+                        "Die Pfeile zeigen: links, oben, oben, rechts, unten.",
+                        "Les flèches indiquent : gauche, haut, haut, droite, bas.",
+                        "Стрелки: влево, вверх, вверх, вправо, вниз.", "Le frecce dicono: sinistra, su, su, destra, giù.",
+                        "As setas indicam: esquerda, cima, cima, direita, baixo.", "الأسهم: يسار، أعلى، أعلى، يمين، أسفل.")),
+            page(705, T("Press ← ↑ ↑ → ↓, then tap OK.", "← ↑ ↑ → ↓ の順に押して、OKをタップ。", "依次按 ← ↑ ↑ → ↓，然后点击OK。",
+                        "依序按 ← ↑ ↑ → ↓，然後點擊OK。", "← ↑ ↑ → ↓ 순서로 누르고 OK를 탭하세요.",
+                        "Pulsa ← ↑ ↑ → ↓ y toca OK.", "Drück ← ↑ ↑ → ↓ und tippe auf OK.", "Appuyez sur ← ↑ ↑ → ↓, puis touchez OK.",
+                        "Нажмите ← ↑ ↑ → ↓, затем OK.", "Premi ← ↑ ↑ → ↓, poi tocca OK.", "Aperte ← ↑ ↑ → ↓ e toque em OK.",
+                        "اضغط ← ↑ ↑ → ↓ ثم اضغط OK.")),
+        ],
+    },
+    # Stage 10: the fridge and the ingredients in it.
+    24: {
+        "hint": [
+            page(710, T("There is a big fridge in the kitchen.", "キッチンに大きな冷蔵庫があるよ。", "厨房里有一台大冰箱。",
+                        "廚房裡有一台大冰箱。", "주방에 큰 냉장고가 있어요.", "En la cocina hay una nevera grande.",
+                        "In der Küche steht ein großer Kühlschrank.", "Il y a un grand réfrigérateur dans la cuisine.",
+                        "На кухне стоит большой холодильник.", "In cucina c'è un grande frigorifero.",
+                        "Há uma geladeira grande na cozinha.", "في المطبخ ثلاجة كبيرة.")),
+            page(740, say(LOOK, FRIDGE)),
+        ],
+        "answer": [
+            page(710, say(TAP, FRIDGE), tap="ScreenButton740"),
+            page(740, say(TAP, FRIDGE_DOOR), tap="ScreenButton741"),
+        ],
+    },
+    26: {"hint": [shelf(741, T("There are eggs in the fridge.", "冷蔵庫に卵があるよ。", "冰箱里有鸡蛋。", "冰箱裡有雞蛋。",
+                                "냉장고에 달걀이 있어요.", "En la nevera hay huevos.", "Im Kühlschrank sind Eier.",
+                                "Il y a des œufs dans le réfrigérateur.", "В холодильнике есть яйца.", "Nel frigorifero ci sono uova.",
+                                "Há ovos na geladeira.", "في الثلاجة بيض."))],
+         "answer": [shelf(741, say(TAKE, EGGS), "GetItemButtonTamago")]},
+    25: {"hint": [shelf(741, T("There is milk in the fridge.", "冷蔵庫に牛乳があるよ。", "冰箱里有牛奶。", "冰箱裡有牛奶。",
+                                "냉장고에 우유가 있어요.", "En la nevera hay leche.", "Im Kühlschrank ist Milch.",
+                                "Il y a du lait dans le réfrigérateur.", "В холодильнике есть молоко.", "Nel frigorifero c'è il latte.",
+                                "Há leite na geladeira.", "في الثلاجة حليب."))],
+         "answer": [shelf(741, say(TAKE, MILK), "GetItemButtonMilk")]},
+    95: {"hint": [shelf(741, DRAWER_HINT),
+                  page(742, say(LOOK, FLOUR), {"Hiraki2": "open", "Hikidashi4": "open"})],
+         "answer": [shelf(741, say(TAP, VEG_DRAWER), "ScreenButton742"),
+                    page(742, say(TAKE, FLOUR), {"Hiraki2": "open", "Hikidashi4": "open"}, "GetItemButtonHakurikiko")]},
+    91: {"hint": [shelf(741, DRAWER_HINT),
+                  page(742, say(LOOK, SUGAR), {"Hiraki2": "open", "Hikidashi4": "open"})],
+         "answer": [shelf(741, say(TAP, VEG_DRAWER), "ScreenButton742"),
+                    page(742, say(TAKE, SUGAR), {"Hiraki2": "open", "Hikidashi4": "open"}, "GetItemButtonSato")]},
+    92: {"hint": [shelf(741, T("Inside the fridge, at the upper right, is a small flap.", "冷蔵庫の中の右上に小さなふたがあるよ。",
+                                "冰箱里面右上方有一个小盖子。", "冰箱裡面右上方有一個小蓋子。", "냉장고 안 오른쪽 위에 작은 덮개가 있어요.",
+                                "Dentro de la nevera, arriba a la derecha, hay una tapa pequeña.",
+                                "Im Kühlschrank oben rechts ist eine kleine Klappe.",
+                                "Dans le réfrigérateur, en haut à droite, il y a un petit volet.",
+                                "Внутри холодильника справа вверху есть маленькая крышка.",
+                                "Dentro il frigorifero, in alto a destra, c'è uno sportellino.",
+                                "Dentro da geladeira, no alto à direita, há uma tampinha.",
+                                "داخل الثلاجة في أعلى اليمين غطاء صغير.")),
+                  page(743, say(LOOK, BUTTER), {"Hiraki2": "open", "Hiraki3": "open"})],
+         "answer": [shelf(741, say(TAP, BUTTER_FLAP), "ScreenButton743"),
+                    page(743, say(TAKE, BUTTER), {"Hiraki2": "open", "Hiraki3": "open"}, "GetItemButton")]},
+    # Stage 11: the five ingredients into the bowl, in the order of the hint list.
+    27: into_bowl(FLOUR),
+    28: into_bowl(SUGAR),
+    29: into_bowl(EGGS),
+    30: into_bowl(MILK),
+    96: into_bowl(BUTTER),
+})
+
+OVEN_WALL = N("the oven", "オーブン", "烤箱", "烤箱", "오븐", "el horno", "den Ofen", "le four", "духовку", "il forno",
+              "o forno", "الفرن")
+PLATE_COUNTER = N("the counter by the oven", "オーブン横のカウンター", "烤箱旁的台面", "烤箱旁的檯面", "오븐 옆 조리대",
+                  "la encimera junto al horno", "die Theke neben dem Ofen", "le plan de travail près du four",
+                  "стол у духовки", "il bancone accanto al forno", "a bancada ao lado do forno", "الطاولة بجانب الفرن")
+BAKED = N("the baked sponge", "焼けたスポンジ", "烤好的海绵蛋糕", "烤好的海綿蛋糕", "구운 스펀지", "el bizcocho horneado",
+          "den gebackenen Biskuit", "la génoise cuite", "испечённый бисквит", "il pan di spagna cotto",
+          "o pão de ló assado", "الكعكة الإسفنجية المخبوزة")
+TABLE = N("the work table", "作業台", "工作台", "工作台", "작업대", "la mesa de trabajo", "den Arbeitstisch",
+          "la table de travail", "рабочий стол", "il tavolo da lavoro", "a mesa de trabalho", "طاولة العمل")
+DECO_COUNTER = N("the decoration counter", "デコレーション台", "装饰台", "裝飾台", "데코레이션 대",
+                 "la mesa de decoración", "die Dekorationstheke", "le comptoir de décoration", "стол для украшения",
+                 "il bancone delle decorazioni", "a bancada de decoração", "طاولة التزيين")
+PLATE_HINT = T("There is an oven plate on the counter by the oven.", "オーブンの横のカウンターに天板があるよ。",
+               "烤箱旁的台面上有一个烤盘。", "烤箱旁的檯面上有一個烤盤。", "오븐 옆 조리대에 오븐 팬이 있어요.",
+               "En la encimera junto al horno hay una bandeja.", "Auf der Theke neben dem Ofen liegt ein Backblech.",
+               "Il y a une plaque sur le plan de travail près du four.", "На столе у духовки лежит противень.",
+               "Sul bancone accanto al forno c'è una teglia.", "Há uma assadeira na bancada ao lado do forno.",
+               "على الطاولة بجانب الفرن صينية فرن.")
+
+WALKTHROUGHS.update({
+    # Stage 12: the hand mixer, the card box and the beater in it.
+    31: {
+        "hint": [page(710, T("The kitchen cupboard holds a tool for making cakes.", "キッチンの戸棚にケーキ作りの道具があるよ。",
+                             "厨房的橱柜里有做蛋糕的工具。", "廚房的櫥櫃裡有做蛋糕的工具。", "주방 찬장에 케이크 만드는 도구가 있어요.",
+                             "En el armario de la cocina hay un utensilio para pasteles.",
+                             "Im Küchenschrank liegt ein Werkzeug zum Backen.",
+                             "Le placard de la cuisine cache un ustensile à gâteaux.",
+                             "В кухонном шкафу есть инструмент для выпечки.",
+                             "Nella credenza della cucina c'è un attrezzo per dolci.",
+                             "No armário da cozinha há um utensílio para bolos.", "في خزانة المطبخ أداة لصنع الكعك.")),
+                 page(716, say(LOOK, MIXER), {"Hiraki6": "open"})],
+        "answer": [page(710, say(TAP, CUPBOARD), tap="ScreenButton716"),
+                   page(716, say(TAKE, MIXER), {"Hiraki6": "open"}, "GetItemButton")],
+    },
+    32: {
+        "hint": [
+            page(901, T("Every guest's table has a playing card on it.", "お客さんのテーブルにはそれぞれトランプが置いてあるよ。",
+                        "每位客人的桌上都放着一张扑克牌。", "每位客人的桌上都放著一張撲克牌。", "손님 테이블마다 트럼프 카드가 놓여 있어요.",
+                        "Cada mesa de los clientes tiene una carta.", "Auf jedem Gästetisch liegt eine Spielkarte.",
+                        "Chaque table des clients porte une carte à jouer.", "На каждом столике гостей лежит игральная карта.",
+                        "Ogni tavolo degli ospiti ha una carta da gioco.", "Cada mesa dos clientes tem uma carta de baralho.",
+                        "على طاولة كل ضيف ورقة لعب.")),
+            page(902, T("Remember which guest sits at which card.", "どのお客さんがどのマークか覚えておこう。",
+                        "记住哪位客人对应哪种花色。", "記住哪位客人對應哪種花色。", "어느 손님이 어느 무늬인지 기억하세요.",
+                        "Recuerda qué cliente tiene cada palo.", "Merk dir, welcher Gast welche Farbe hat.",
+                        "Retenez quel client a quelle couleur.", "Запомните, у какого гостя какая масть.",
+                        "Ricorda quale ospite ha quale seme.", "Lembre qual cliente tem cada naipe.",
+                        "تذكّر أي ضيف عند أي شكل.")),
+            page(721, T("Each cell of the card box has a guest's face beside it. Give it that guest's card.",
+                        "カード箱のマスの横にはお客さんの顔があるよ。その人のマークにしよう。",
+                        "扑克牌盒的每一格旁边都有客人的脸，设成那位客人的花色。",
+                        "撲克牌盒的每一格旁邊都有客人的臉，設成那位客人的花色。",
+                        "카드 상자 칸 옆에 손님 얼굴이 있어요. 그 손님의 무늬로 맞추세요.",
+                        "Junto a cada casilla de la caja hay la cara de un cliente. Pon su palo.",
+                        "Neben jedem Feld der Kartenschachtel ist ein Gästegesicht. Stell dessen Farbe ein.",
+                        "À côté de chaque case de la boîte, il y a le visage d'un client. Mettez sa couleur.",
+                        "Рядом с каждой клеткой коробки — лицо гостя. Поставьте его масть.",
+                        "Accanto a ogni casella della scatola c'è il volto di un ospite. Metti il suo seme.",
+                        "Ao lado de cada casa da caixa há o rosto de um cliente. Ponha o naipe dele.",
+                        "بجانب كل خانة في العلبة وجه ضيف. ضع شكل ورقته.")),
+        ],
+        "answer": [
+            page(901, T("The monkey's table has ♠, the rabbit's table ♦.", "サルのテーブルは♠、ウサギのテーブルは♦。",
+                        "猴子的桌上是♠，兔子的桌上是♦。", "猴子的桌上是♠，兔子的桌上是♦。", "원숭이 테이블은 ♠, 토끼 테이블은 ♦예요.",
+                        "La mesa del mono tiene ♠ y la del conejo ♦.", "Am Tisch des Affen liegt ♠, am Tisch des Hasen ♦.",
+                        "La table du singe a ♠, celle du lapin ♦.", "У обезьяны на столике ♠, у кролика ♦.",
+                        "Il tavolo della scimmia ha ♠, quello del coniglio ♦.", "A mesa do macaco tem ♠, a do coelho ♦.",
+                        "طاولة القرد عليها ♠، وطاولة الأرنب ♦.")),
+            page(902, T("The koala's table has ♥, the cat's table ♣.", "コアラのテーブルは♥、ネコのテーブルは♣。",
+                        "考拉的桌上是♥，猫的桌上是♣。", "無尾熊的桌上是♥，貓的桌上是♣。", "코알라 테이블은 ♥, 고양이 테이블은 ♣예요.",
+                        "La mesa del koala tiene ♥ y la del gato ♣.", "Am Tisch des Koalas liegt ♥, am Tisch der Katze ♣.",
+                        "La table du koala a ♥, celle du chat ♣.", "У коалы на столике ♥, у кошки ♣.",
+                        "Il tavolo del koala ha ♥, quello del gatto ♣.", "A mesa do coala tem ♥, a do gato ♣.",
+                        "طاولة الكوالا عليها ♥، وطاولة القطة ♣.")),
+            page(721, T("Set top left ♠, top right ♦, bottom left ♥, bottom right ♣. Then tap OK.",
+                        "左上♠、右上♦、左下♥、右下♣にしてOKをタップ。", "设成左上♠、右上♦、左下♥、右下♣，然后点击OK。",
+                        "設成左上♠、右上♦、左下♥、右下♣，然後點擊OK。", "왼쪽 위 ♠, 오른쪽 위 ♦, 왼쪽 아래 ♥, 오른쪽 아래 ♣로 맞추고 OK를 탭하세요.",
+                        "Pon arriba a la izquierda ♠, arriba a la derecha ♦, abajo a la izquierda ♥, abajo a la derecha ♣. Luego toca OK.",
+                        "Stelle oben links ♠, oben rechts ♦, unten links ♥, unten rechts ♣ ein. Dann tippe auf OK.",
+                        "Mettez en haut à gauche ♠, en haut à droite ♦, en bas à gauche ♥, en bas à droite ♣. Puis touchez OK.",
+                        "Поставьте: слева вверху ♠, справа вверху ♦, слева внизу ♥, справа внизу ♣. Затем нажмите OK.",
+                        "Imposta in alto a sinistra ♠, in alto a destra ♦, in basso a sinistra ♥, in basso a destra ♣. Poi tocca OK.",
+                        "Ponha em cima à esquerda ♠, em cima à direita ♦, embaixo à esquerda ♥, embaixo à direita ♣. Depois toque em OK.",
+                        "اضبط أعلى اليسار ♠، وأعلى اليمين ♦، وأسفل اليسار ♥، وأسفل اليمين ♣. ثم اضغط OK.")),
+        ],
+    },
+    33: {"hint": [page(722, say(LOOK, BEATER), {"Hiraki7": "open"})],
+         "answer": [page(722, say(TAKE, BEATER), {"Hiraki7": "open"}, "GetItemButton")]},
+    # Stage 13: the beater onto the mixer, in the item bar.
+    34: {
+        "hint": [page(710, T("The hand mixer has no beater yet. Put the two together in the item bar.",
+                             "ハンドミキサーには羽根がまだないよ。アイテム欄で組み合わせよう。",
+                             "手持搅拌器还没有搅拌头，在道具栏里把两者组合起来。", "手持攪拌器還沒有攪拌頭，在道具欄裡把兩者組合起來。",
+                             "핸드 믹서에 아직 날이 없어요. 아이템 창에서 둘을 합치세요.",
+                             "A la batidora le falta la varilla. Júntalas en la barra de objetos.",
+                             "Am Handmixer fehlt noch der Rührbesen. Füge beides in der Gegenstandsleiste zusammen.",
+                             "Il manque le fouet au batteur. Assemblez-les dans la barre d'objets.",
+                             "У миксера ещё нет венчика. Соедините их на панели предметов.",
+                             "Allo sbattitore manca la frusta. Uniscili nella barra degli oggetti.",
+                             "Falta o batedor na batedeira. Junte os dois na barra de itens.",
+                             "الخلاط بلا مضرب بعد. اجمعهما في شريط الأغراض."))],
+        "answer": [page(710, T("Open the hand mixer's close-up from the item bar. Select the mixer beater, then tap the mixer.",
+                               "アイテム欄でハンドミキサーを拡大しよう。泡立て羽根を選んでミキサーをタップ。",
+                               "在道具栏里放大手持搅拌器，选中搅拌头，然后点击搅拌器。",
+                               "在道具欄裡放大手持攪拌器，選取攪拌頭，然後點擊攪拌器。",
+                               "아이템 창에서 핸드 믹서를 확대하세요. 거품기 날을 선택하고 믹서를 탭하세요.",
+                               "Amplía la batidora desde la barra de objetos. Selecciona la varilla y toca la batidora.",
+                               "Öffne den Handmixer groß aus der Gegenstandsleiste. Wähle den Rührbesen und tippe auf den Mixer.",
+                               "Agrandissez le batteur depuis la barre d'objets. Sélectionnez le fouet, puis touchez le batteur.",
+                               "Откройте миксер крупно на панели предметов. Выберите венчик и нажмите на миксер.",
+                               "Ingrandisci lo sbattitore dalla barra degli oggetti. Seleziona la frusta e tocca lo sbattitore.",
+                               "Amplie a batedeira na barra de itens. Selecione o batedor e toque na batedeira.",
+                               "افتح الخلاط مكبَّرًا من شريط الأغراض. اختر المضرب ثم اضغط على الخلاط."))],
+    },
+    # Stage 14: mix, take the batter, pour it onto the plate, take the plate.
+    35: {"hint": [page(730, T("All five ingredients are in the bowl. Now mix them.", "材料が全部ボウルに入ったよ。混ぜよう。",
+                              "五种材料都放进碗里了，现在搅拌吧。", "五種材料都放進碗裡了，現在攪拌吧。", "재료가 모두 볼에 들어갔어요. 이제 섞으세요.",
+                              "Los cinco ingredientes están en el bol. Ahora mézclalos.", "Alle fünf Zutaten sind in der Schüssel. Jetzt rühren.",
+                              "Les cinq ingrédients sont dans le saladier. Mélangez-les.", "Все пять продуктов в миске. Теперь смешайте их.",
+                              "I cinque ingredienti sono nella ciotola. Ora mescolali.", "Os cinco ingredientes estão na tigela. Agora misture.",
+                              "المكونات الخمسة في الوعاء. اخلطها الآن."))],
+         "answer": [page(730, say(USE, MIXER_DONE, BOWL), tap="BowlButton")]},
+    36: {"hint": [page(736, say(LOOK, BATTER))],
+         "answer": [page(736, say(TAKE, BATTER), tap="GetItemButton")]},
+    93: {"hint": [page(711, PLATE_HINT),
+                  page(750, T("Pour the batter onto the plate.", "生地を天板に流そう。", "把面糊倒在烤盘上。", "把麵糊倒在烤盤上。",
+                              "반죽을 오븐 팬에 부으세요.", "Vierte la masa en la bandeja.", "Gieß den Teig auf das Blech.",
+                              "Versez la pâte sur la plaque.", "Вылейте тесто на противень.", "Versa l'impasto nella teglia.",
+                              "Despeje a massa na assadeira.", "اسكب الخليط على الصينية."))],
+         "answer": [page(711, say(TAP, PLATE_COUNTER), tap="ScreenButton750"),
+                    page(750, say(USE, BATTER, PLATE), tap="OvenPlateButton")]},
+    94: {"hint": [page(711, PLATE_HINT),
+                  page(750, T("The batter is on the plate. Take the plate.", "天板に生地がのったよ。天板を手に入れよう。",
+                              "面糊已经在烤盘上了，把烤盘拿走。", "麵糊已經在烤盤上了，把烤盤拿走。", "반죽이 팬에 올라갔어요. 팬을 가져가세요.",
+                              "La masa está en la bandeja. Coge la bandeja.", "Der Teig ist auf dem Blech. Nimm das Blech.",
+                              "La pâte est sur la plaque. Prenez la plaque.", "Тесто на противне. Возьмите противень.",
+                              "L'impasto è nella teglia. Prendi la teglia.", "A massa está na assadeira. Pegue a assadeira.",
+                              "الخليط على الصينية. خذ الصينية."))],
+         "answer": [page(711, say(TAP, PLATE_COUNTER), tap="ScreenButton750"),
+                    page(750, say(TAKE, PLATE), tap="OvenPlateButton")]},
+    # Stage 15: the plate into the oven.
+    97: {"hint": [page(711, say(LOOK, OVEN_WALL)),
+                  page(760, T("The oven is open and empty. Put the plate in.", "オーブンは開いていて空っぽ。天板を入れよう。",
+                              "烤箱开着，里面是空的。把烤盘放进去。", "烤箱開著，裡面是空的。把烤盤放進去。",
+                              "오븐이 열려 있고 비어 있어요. 팬을 넣으세요.", "El horno está abierto y vacío. Mete la bandeja.",
+                              "Der Ofen ist offen und leer. Schieb das Blech hinein.", "Le four est ouvert et vide. Mettez-y la plaque.",
+                              "Духовка открыта и пуста. Поставьте туда противень.", "Il forno è aperto e vuoto. Metti dentro la teglia.",
+                              "O forno está aberto e vazio. Coloque a assadeira.", "الفرن مفتوح وفارغ. ضع الصينية فيه."))],
+         "answer": [page(711, say(TAP, OVEN_WALL), tap="ScreenButton760"),
+                    page(760, say(USE, PLATE, OVEN), tap="UseItemButton")]},
+    # Stage 19: the baked plate, with the mitten.
+    50: {"hint": [page(711, say(LOOK, OVEN_WALL)),
+                  page(767, T("The plate is hot! Use the oven mitten to take it.", "天板は熱いよ！ミトンを使って取ろう。",
+                              "烤盘很烫！用隔热手套拿。", "烤盤很燙！用隔熱手套拿。", "팬이 뜨거워요! 오븐 장갑으로 꺼내세요.",
+                              "¡La bandeja quema! Usa la manopla para cogerla.", "Das Blech ist heiß! Nimm es mit dem Ofenhandschuh.",
+                              "La plaque est brûlante ! Prenez-la avec la manique.", "Противень горячий! Возьмите его прихваткой.",
+                              "La teglia scotta! Usa il guanto da forno.", "A assadeira está quente! Use a luva de forno.",
+                              "الصينية ساخنة! استخدم قفاز الفرن لأخذها."))],
+         "answer": [page(711, say(TAP, OVEN_WALL), tap="ScreenButton760"),
+                    page(767, say(USE, MITTEN, HOT_PLATE), tap="GetItemButton")]},
+    # Stage 20: the sponge onto the work table.
+    51: {"hint": [page(714, T("The work table in the kitchen is empty.", "キッチンの作業台が空いているよ。", "厨房的工作台是空的。",
+                              "廚房的工作台是空的。", "주방 작업대가 비어 있어요.", "La mesa de trabajo de la cocina está vacía.",
+                              "Der Arbeitstisch in der Küche ist leer.", "La table de travail de la cuisine est vide.",
+                              "Рабочий стол на кухне пуст.", "Il tavolo da lavoro della cucina è vuoto.",
+                              "A mesa de trabalho da cozinha está vazia.", "طاولة العمل في المطبخ فارغة.")),
+                  page(828, say(LOOK, WORK_TABLE))],
+         "answer": [page(714, say(TAP, TABLE), tap="ScreenButton828"),
+                    page(828, say(USE, BAKED, WORK_TABLE), tap="UseItemButton")]},
+    # Stage 23: the strawberries into their bowl.
+    56: {"hint": [page(714, say(LOOK, DECO_COUNTER)),
+                  page(840, T("One fruit bowl is empty. Fill it with the strawberries.", "果物のボウルがひとつ空いているよ。いちごを入れよう。",
+                              "有一个水果碗是空的，把草莓放进去。", "有一個水果碗是空的，把草莓放進去。",
+                              "과일 그릇 하나가 비어 있어요. 딸기를 담으세요.", "Un cuenco de fruta está vacío. Llénalo de fresas.",
+                              "Eine Obstschale ist leer. Füll sie mit den Erdbeeren.", "Un bol à fruits est vide. Remplissez-le de fraises.",
+                              "Одна миска для фруктов пуста. Положите туда клубнику.", "Una ciotola della frutta è vuota. Riempila di fragole.",
+                              "Uma tigela de frutas está vazia. Encha com os morangos.", "أحد أوعية الفاكهة فارغ. املأه بالفراولة."))],
+         "answer": [page(714, say(TAP, DECO_COUNTER), tap="ScreenButton840"),
+                    page(840, say(USE, STRAWBERRIES, STRAWBERRY_BOWL), tap="IchigoButton")]},
+})
+
+
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "position": [0, 0]}
 
 
@@ -847,6 +1310,25 @@ def prop_flags(props):
     return out
 
 
+CONTENT = None
+
+
+def tap_place(screen, tap):
+    if not isinstance(tap, str):
+        return tap
+    path = os.path.join(CONTENT, "Screen", "Screen%d.json" % screen)
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        todo = [json.load(f)]
+    while todo:
+        node = todo.pop()
+        if node.get("name") == tap and "rect" in node:
+            return tuple(node["rect"]["position"])
+        todo += node.get("children", [])
+    sys.exit("Screen%d has no tap area %s" % (screen, tap))
+
+
 def page_node(i, p, term, title):
     comp = {"type": "HintPage"}
     comp.update(prop_flags(p["props"]))
@@ -862,20 +1344,21 @@ def page_node(i, p, term, title):
                              "alignment": 4}]},
         ],
     }]
-    if p["tap"]:
+    tap = tap_place(p["screen"], p["tap"])
+    if tap:
         children.append({
-            "name": "TapMark", "rect": centred((240, 240), p["tap"]),
+            "name": "TapMark", "rect": centred((240, 240), tap),
             "components": [{"type": "Image", "sprite": "Hint/Images/TapMarkOff", "raycastTarget": False},
                            {"type": "HintTapImage", "m_TapImage": "Page%d/TapMark" % i, "m_TapSprite": "Hint/Images/TapMark",
                             "m_TapOffSprite": "Hint/Images/TapMarkOff"}]})
     return {"name": "Page%d" % i, "active": False, "rect": FULL, "components": [comp], "children": children}
 
 
-def walkthrough(kind, number, pages, component):
+def walkthrough(kind, number, pages, component, has_answer=True):
     prefix = "Hint" if kind == "hint" else "Answer"
     root = {"type": component, "m_ScreenNo": [p["screen"] for p in pages]}
     if kind == "hint":
-        root["m_OnAnswer"] = True
+        root["m_OnAnswer"] = has_answer
     changed = set()
     for p in pages:
         changed.update(p["props"].keys())
@@ -908,7 +1391,8 @@ def dump(doc):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
+    global CONTENT
+    content = CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
     for name, make in PICTURES.items():
         data = make()
         os.makedirs(os.path.join(content, "Hint", "Images"), exist_ok=True)
@@ -920,8 +1404,10 @@ def main():
     for number in sorted(WALKTHROUGHS):
         w = WALKTHROUGHS[number]
         for kind, folder in (("hint", "Hint"), ("answer", "Answer")):
+            if kind not in w:
+                continue  # the cleared game's hint has no answer
             component = w.get(kind + "Class", "HintBase" if kind == "hint" else "AnswerBase")
-            doc, terms = walkthrough(kind, number, w[kind], component)
+            doc, terms = walkthrough(kind, number, w[kind], component, "answer" in w)
             write(os.path.join(content, folder, "%s%d.json" % (folder, number)), dump(doc))
             for term, texts in terms.items():
                 missing = [l for l in LANGS if not texts.get(l)]
