@@ -1,0 +1,130 @@
+// The whole game headless on the built-in content: from the boot screen to the title, and the
+// walkthrough (tests/walkthrough: a new game, then the stage files in story order) played to its
+// end. The counters give the virtual time played beside the wall time: the walkthrough's goal is
+// the whole story in under a second of wall time, the title's under 100 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "bench/bench_dir.h"
+#include "engine/backends/headless/app_options.h"
+#include "engine/backends/headless/script.h"
+#include "engine/platform/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/store/store.h"
+#include "engine/time/clock.h"
+#include "engine/ui/ui_input.h"
+#include "rooms/story_stages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kissa_bench::BenchDir;
+
+const fs::path kWalkthrough = fs::path(KISSA_SOURCE_DIR) / "tests/walkthrough";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Whether every screen the stage file taps on has a template (the rooms land one by one).
+bool playable(const fs::path& stage) {
+    if (!fs::exists(stage)) return false;
+    const std::string text = readFile(stage);
+    static const std::regex screen("/Screen([0-9]{3})/");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator(); ++it)
+        if (!fs::exists(fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + (*it)[1].str() + ".json")))
+            return false;
+    return true;
+}
+
+// A new game and the stages that can be played in order from stage 1.
+std::string walkthroughScript(int& stages) {
+    std::string script = readFile(kWalkthrough / "new-game.txt");
+    stages = 0;
+    for (int k = 1; k <= kissa::STORY_STAGE_COUNT; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "stage%02d.txt", k);
+        if (!playable(kWalkthrough / name)) break;
+        script += readFile(kWalkthrough / name);
+        stages = k;
+    }
+    return script;
+}
+
+// One game process: a world on the built-in content and a fresh save file.
+struct Game {
+    explicit Game(const std::string& storePath) {
+        engine::AppOptions opts;
+        opts.storePath = storePath;
+        opts.language = "en";
+        store = engine::setUpWorld(opts);
+    }
+    ~Game() {
+        engine::store().flush();
+        engine::setStore(nullptr);
+    }
+    double virtualSeconds() const { return engine::currentFrameClock().time.time; }
+
+    engine::World world;
+    std::unique_ptr<engine::KeyValueStore> store;
+};
+
+void BM_BootToTitle(benchmark::State& state) {
+    BenchDir dir("story-bench");
+    double played = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        fs::remove(dir.path + "/save.db");
+        Game game(dir.path + "/save.db");
+        if (!engine::resources().loadScene("boot")) return state.SkipWithError("the boot scene does not load");
+        auto shown = [&] {
+            engine::SceneObject* title = game.world.find("CanvasUI/TitleUIObj");
+            return title && title->activeInHierarchy();
+        };
+        int f = 0;
+        for (; f < 600 && !shown(); ++f) game.world.frames(1);
+        if (!shown()) return state.SkipWithError("the title did not show within 10 s of game time");
+        played = game.virtualSeconds();
+        frames = f;
+    }
+    state.counters["virtual_s"] = played;
+    state.counters["frames"] = double(frames);
+}
+BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond);
+
+void BM_WalkthroughHeadless(benchmark::State& state) {
+    BenchDir dir("story-bench");
+    int stages = 0;
+    const std::string script = walkthroughScript(stages);
+    double played = 0;
+    for (auto _ : state) {
+        fs::remove(dir.path + "/save.db");
+        Game game(dir.path + "/save.db");
+        if (!engine::resources().loadScene("boot")) return state.SkipWithError("the boot scene does not load");
+        engine::ScriptRunner runner;
+        runner.tapObject = [](engine::SceneObject* o) {
+            return engine::world().service<engine::UiInput>().tapObject(o);
+        };
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        if (runner.run(in, out, err) != 0)
+            return state.SkipWithError(("the walkthrough failed: " + err.str().substr(0, 400)).c_str());
+        played = game.virtualSeconds();
+    }
+    state.counters["stages"] = stages;
+    state.counters["virtual_s"] = played;
+    // Game seconds played per second of wall time.
+    state.counters["speedup"] = benchmark::Counter(played, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WalkthroughHeadless)->Unit(benchmark::kMillisecond);
+
+}  // namespace
