@@ -218,7 +218,8 @@ std::map<int, int> reachable(const std::map<int, Screen>& screens) {
     return firstStage;
 }
 
-// Every screen a setting, a lock or a script leads to, whatever the flags.
+// Every screen a room script leads to (the screens' and locks' own settings are checked where
+// those are).
 void checkTargets(const std::map<int, Screen>& screens, engine::Report& report) {
     for (const auto& [n, s] : screens) {
         auto need = [&](int to, const std::string& what) {
@@ -226,13 +227,6 @@ void checkTargets(const std::map<int, Screen>& screens, engine::Report& report) 
                 report.error(s.file + ": " + what + " " + std::to_string(to) + ", which has no template \"" +
                              PanelWall::kScreenTemplatePrefix + std::to_string(to) + "\"");
         };
-        for (const ShikakeFrame* l : s.all<ShikakeFrame>())
-            if (l->m_OnMoveScreenAfterUnlock) {
-                if (l->m_MoveScreenNo == 0)
-                    report.error(s.file + ": a lock (" + l->classInfo().name +
-                                 ") moves on after success but names no screen");
-                need(l->m_MoveScreenNo, "a lock (" + l->classInfo().name + ") moves on success to screen");
-            }
         for (const ScriptedMove& m : ScriptedScreenMoves())
             if (m.from == n)
                 for (int to : m.to) need(to, "the room scripts move from this screen to screen");

@@ -60,6 +60,8 @@ void CheckShikakeContent(const engine::ContentIndex& index, engine::Report& repo
     };
     ctx.messageAnswered = [](const std::string& msg) { return engine::someClassAnswers(msg); };
     ctx.content = &content;
+    // In a whole game what is only missing yet (a success screen) is a dead end.
+    const bool whole = engine::holdsWholeGame(index);
     engine::forEachComponent(index, [&](const engine::ContentFile& f, const engine::Json& node,
                                         const engine::Json& c, const std::string& path) {
         std::unique_ptr<ShikakeFrame> widget = engine::decodeComponent<ShikakeFrame>(c);
@@ -68,7 +70,10 @@ void CheckShikakeContent(const engine::ContentIndex& index, engine::Report& repo
         const std::string type = c["type"].get<std::string>() + ": ";
         for (const std::string& fault : widget->ContentFaults(ctx)) report.error(f.file, path, type + fault);
         for (const std::string& warning : widget->ContentWarnings(ctx))
-            report.warning(f.file, path, type + warning);
+            if (whole)
+                report.error(f.file, path, type + warning);
+            else
+                report.warning(f.file, path, type + warning);
     });
 }
 
