@@ -41,7 +41,8 @@ bool playable(const fs::path& stage) {
     const std::string text = readFile(stage);
     static const std::regex screen("/Screen([0-9]{3})/");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator(); ++it)
-        if (!fs::exists(fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + (*it)[1].str() + ".json")))
+        if (!fs::exists(fs::path(KISSA_SOURCE_DIR) / "content/Screen" /
+                        ("Screen" + (*it)[1].str() + ".json")))
             return false;
     return true;
 }
@@ -85,7 +86,8 @@ void BM_BootToTitle(benchmark::State& state) {
     for (auto _ : state) {
         fs::remove(dir.path + "/save.db");
         Game game(dir.path + "/save.db");
-        if (!engine::resources().loadScene("boot")) return state.SkipWithError("the boot scene does not load");
+        if (!engine::resources().loadScene("boot"))
+            return state.SkipWithError("the boot scene does not load");
         auto shown = [&] {
             engine::SceneObject* title = game.world.find("CanvasUI/TitleUIObj");
             return title && title->activeInHierarchy();
@@ -109,7 +111,8 @@ void BM_WalkthroughHeadless(benchmark::State& state) {
     for (auto _ : state) {
         fs::remove(dir.path + "/save.db");
         Game game(dir.path + "/save.db");
-        if (!engine::resources().loadScene("boot")) return state.SkipWithError("the boot scene does not load");
+        if (!engine::resources().loadScene("boot"))
+            return state.SkipWithError("the boot scene does not load");
         engine::ScriptRunner runner;
         runner.tapObject = [](engine::SceneObject* o) {
             return engine::world().service<engine::UiInput>().tapObject(o);

@@ -68,7 +68,8 @@ struct Sender {
     const Receivers& tags;
     engine::Report& report;
 
-    void send(bool on, const char* tagKey, const std::string& tag, const char* messageKey, const std::string& message) {
+    void send(bool on, const char* tagKey, const std::string& tag, const char* messageKey,
+              const std::string& message) {
         if (!on) return;
         const std::string at = engine::settingPath(where, messageKey);
         if (message.empty()) {
@@ -87,13 +88,15 @@ struct Sender {
         }
         for (const engine::ClassInfo* cls : it->second)
             if (cls->findMessage(message)) return;
-        report.error(file.file, at,
-                     "message \"" + message + "\" is answered by no component on the objects tagged \"" + tag + "\"");
+        report.error(
+            file.file, at,
+            "message \"" + message + "\" is answered by no component on the objects tagged \"" + tag + "\"");
     }
 
     void component(const Json& c) {
         if (auto s = engine::decodeComponent<ScreenController>(c)) {
-            send(s->m_OnBackSendMessage, "m_BackSendTag", s->m_BackSendTag, "m_BackSendMessage", s->m_BackSendMessage);
+            send(s->m_OnBackSendMessage, "m_BackSendTag", s->m_BackSendTag, "m_BackSendMessage",
+                 s->m_BackSendMessage);
             send(s->m_OnMoveStartSendMessageObj, "m_OnMoveStartSendTag", s->m_OnMoveStartSendTag,
                  "m_OnMoveStartSendMessage", s->m_OnMoveStartSendMessage);
             send(s->m_OnMoveEndSendMessageObj, "m_OnMoveEndSendTag",
@@ -103,8 +106,8 @@ struct Sender {
                  "m_OnMoveEndSendMessage2", s->m_OnMoveEndSendMessage2);
             send(s->m_OnMoveEndSendMessageObj3, "m_OnMoveEndSendTag3", s->m_OnMoveEndSendTag3,
                  "m_OnMoveEndSendMessage3", s->m_OnMoveEndSendMessage3);
-            send(s->m_OnDestroySendMessageObj, "m_OnDestroySendTag", s->m_OnDestroySendTag, "m_OnDestroySendMessage",
-                 s->m_OnDestroySendMessage);
+            send(s->m_OnDestroySendMessageObj, "m_OnDestroySendTag", s->m_OnDestroySendTag,
+                 "m_OnDestroySendMessage", s->m_OnDestroySendMessage);
         }
         if (auto b = engine::decodeComponent<ScreenButton>(c))
             send(b->m_OnSendMessage, "m_SendTag", b->m_SendTag, "m_SendMessage", b->m_SendMessage);
@@ -112,9 +115,11 @@ struct Sender {
             send(true, "m_SendTag", b->m_OnRoomController ? std::string("RoomController") : b->m_SendTag,
                  "m_SendMessage", b->m_SendMessage);
         if (auto b = engine::decodeComponent<UseItemButton>(c))
-            send(b->m_OnSendMessage, "m_SendMessageTag", b->m_SendMessageTag, "m_SendMessage", b->m_SendMessage);
+            send(b->m_OnSendMessage, "m_SendMessageTag", b->m_SendMessageTag, "m_SendMessage",
+                 b->m_SendMessage);
         if (auto b = engine::decodeComponent<GetItemButton>(c))
-            send(b->m_OnSendMessage, "m_SendMessageTag", b->m_SendMessageTag, "m_SendMessage", b->m_SendMessage);
+            send(b->m_OnSendMessage, "m_SendMessageTag", b->m_SendMessageTag, "m_SendMessage",
+                 b->m_SendMessage);
         if (auto b = engine::decodeComponent<UseKeyButton>(c))
             send(b->m_OnSendMessage, "m_SendTag", b->m_SendTag, "m_SendMessage", b->m_SendMessage);
         if (auto d = engine::decodeComponent<ShojiController>(c))
@@ -128,9 +133,10 @@ struct Sender {
 void checkMessages(const engine::ContentIndex& index, engine::Report& report) {
     if (!engine::holdsWholeGame(index)) return;
     const Receivers tags = receivers(index);
-    engine::forEachComponent(index, [&](const engine::ContentFile& f, const Json&, const Json& c, const std::string& w) {
-        Sender{f, w, tags, report}.component(c);
-    });
+    engine::forEachComponent(
+        index, [&](const engine::ContentFile& f, const Json&, const Json& c, const std::string& w) {
+            Sender{f, w, tags, report}.component(c);
+        });
 }
 
 [[maybe_unused]] const int kMessageCheck = engine::ContentChecks::add(checkMessages);

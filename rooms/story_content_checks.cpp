@@ -89,7 +89,8 @@ bool isSet(const Flags& f, int e) {
 // "Screen/Screen123" -> 123; -1 for any other resource.
 int screenOf(const std::string& resource) {
     const std::string& prefix = PanelWall::kScreenTemplatePrefix;
-    if (resource.rfind(prefix, 0) != 0 || resource.size() == prefix.size() || resource.size() > prefix.size() + 3)
+    if (resource.rfind(prefix, 0) != 0 || resource.size() == prefix.size() ||
+        resource.size() > prefix.size() + 3)
         return -1;
     const std::string digits = resource.substr(prefix.size());
     if (digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
@@ -150,8 +151,8 @@ std::vector<int> exits(int here, const Screen& s, const Flags& f) {
     std::vector<int> out;
     if (const ScreenController* c = s.controller) {
         if (c->m_OnMoveEndChangeScreen) return {c->m_OnMoveEndChangeScreenNo};
-        if (c->m_OnSwitchScreen &&
-            std::all_of(c->m_OnSwitchEventNo.begin(), c->m_OnSwitchEventNo.end(), [&](int e) { return isSet(f, e); }))
+        if (c->m_OnSwitchScreen && std::all_of(c->m_OnSwitchEventNo.begin(), c->m_OnSwitchEventNo.end(),
+                                               [&](int e) { return isSet(f, e); }))
             return {c->m_OnSwitchScreenNo};
         if (c->m_OnSwitchScreenBeforeEvent &&
             std::none_of(c->m_OnSwitchBeforeEventNo.begin(), c->m_OnSwitchBeforeEventNo.end(),
@@ -159,12 +160,14 @@ std::vector<int> exits(int here, const Screen& s, const Flags& f) {
             return {c->m_OnSwitchBeforeEventScreenNo};
         out.push_back(c->m_LeftScreenNo);
         out.push_back(c->m_RightScreenNo);
-        out.push_back(c->m_OnEventBack && isSet(f, c->m_EventNo) ? c->m_EventBackScreenNo : c->m_BackScreenNo);
+        out.push_back(c->m_OnEventBack && isSet(f, c->m_EventNo) ? c->m_EventBackScreenNo
+                                                                 : c->m_BackScreenNo);
     }
     for (const ScreenButton* b : s.all<ScreenButton>()) {
         if (b->m_OnEnableEvent && !isSet(f, b->m_EnableEventNo)) continue;
         if (b->m_OnDisableEvent && isSet(f, b->m_DisableEventNo)) continue;
-        if (b->m_OnEnableMultiEvent && !(isSet(f, b->m_EnableMultiEventFromNo) && !isSet(f, b->m_EnableMultiEventToNo)))
+        if (b->m_OnEnableMultiEvent &&
+            !(isSet(f, b->m_EnableMultiEventFromNo) && !isSet(f, b->m_EnableMultiEventToNo)))
             continue;
         if (b->m_OnNoMoveScreenForEvent && isSet(f, b->m_NoMoveEventNo)) continue;
         if (b->m_OnEndEvent && !isSet(f, b->m_EndEventNo)) continue;
@@ -190,7 +193,8 @@ std::vector<int> exits(int here, const Screen& s, const Flags& f) {
         if (g->m_OnMoveScreen) out.push_back(g->m_MoveScreenNo);
     for (const UseKeyButton* k : s.all<UseKeyButton>()) out.push_back(k->m_UnlockScreenNo);
     for (const ScriptedMove& m : ScriptedScreenMoves())
-        if (m.from == here && (m.needs == 0 || isSet(f, m.needs))) out.insert(out.end(), m.to.begin(), m.to.end());
+        if (m.from == here && (m.needs == 0 || isSet(f, m.needs)))
+            out.insert(out.end(), m.to.begin(), m.to.end());
     return out;
 }
 

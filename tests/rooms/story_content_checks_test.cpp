@@ -64,7 +64,8 @@ protected:
             write("Screen/Screen" + std::to_string(n), doc);
             rows.push_back({{"screen", n}, {"fov", 60}, {"fov919", 60}, {"fov12", 60}});
         }
-        for (int special : {1, 9}) rows.push_back({{"screen", special}, {"fov", 60}, {"fov919", 60}, {"fov12", 60}});
+        for (int special : {1, 9})
+            rows.push_back({{"screen", special}, {"fov", 60}, {"fov919", 60}, {"fov12", 60}});
         write("Data/RoomCameraPos", {{"sheets", {{{"name", "RoomCameraPos"}, {"list", rows}}}}});
         for (auto it = c.extra.begin(); it != c.extra.end(); ++it)
             if (it.key() == engine::kPartialContentMarker)
@@ -111,9 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Flag 1 is set in stage 1; flag 120 in no stage.
         Case{"a tap area that changes with a flag",
              {{100, screen(100, json::object(),
-                           {area(101, {{"m_OnChangeScreenForEvent", true}, {"m_ChangeScreenEventNo", 1},
+                           {area(101, {{"m_OnChangeScreenForEvent", true},
+                                       {"m_ChangeScreenEventNo", 1},
                                        {"m_ChangeScreenNo", 102}}),
-                            area(100, {{"m_OnChangeScreenForEvent", true}, {"m_ChangeScreenEventNo", 120},
+                            area(100, {{"m_OnChangeScreenForEvent", true},
+                                       {"m_ChangeScreenEventNo", 120},
                                        {"m_ChangeScreenNo", 103}})})},
               {101, screen(101, {{"m_BackScreenNo", 100}})},
               {102, screen(102, {{"m_BackScreenNo", 100}})},
@@ -125,10 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
         // while 103 behind it would need flag 1 unset and flag 4 (stage 2) set at once.
         Case{"a switch rule closes a screen for the rest of the story",
              {{100, screen(100, {{"m_RightScreenNo", 101}})},
-              {101, screen(101, {{"m_OnSwitchScreen", true}, {"m_OnSwitchEventNo", {1}}, {"m_OnSwitchScreenNo", 100}},
-                           {area(102), area(100, {{"m_OnEnableEvent", true}, {"m_EnableEventNo", 4},
-                                                  {"m_OnChangeScreenForEvent", true}, {"m_ChangeScreenEventNo", 4},
-                                                  {"m_ChangeScreenNo", 103}})})},
+              {101,
+               screen(101,
+                      {{"m_OnSwitchScreen", true}, {"m_OnSwitchEventNo", {1}}, {"m_OnSwitchScreenNo", 100}},
+                      {area(102), area(100, {{"m_OnEnableEvent", true},
+                                             {"m_EnableEventNo", 4},
+                                             {"m_OnChangeScreenForEvent", true},
+                                             {"m_ChangeScreenEventNo", 4},
+                                             {"m_ChangeScreenNo", 103}})})},
               {102, screen(102, {{"m_BackScreenNo", 101}})},
               {103, screen(103, {{"m_BackScreenNo", 101}})}},
              json::object(),
@@ -139,27 +146,34 @@ INSTANTIATE_TEST_SUITE_P(
                            {{{"name", "Lock"},
                              {"tag", "UnitShikake"},
                              {"components",
-                              {{{"type", "UnitShikakeSuji4"}, {"m_OnMoveScreenAfterUnlock", true},
-                                {"m_MoveScreenNo", 105}, {"m_EventNo", 5}}}}}})}},
+                              {{{"type", "UnitShikakeSuji4"},
+                                {"m_OnMoveScreenAfterUnlock", true},
+                                {"m_MoveScreenNo", 105},
+                                {"m_EventNo", 5}}}}}})}},
              json::object(),
              {"UnitShikakeSuji4: m_MoveScreenNo: screen 105 has no template"},
              {}},
-        Case{"messages sent to tags and classes",
-             {{100, screen(100,
-                           {{"m_OnMoveEndSendMessageObj", true}, {"m_OnMoveEndSendTag", "UIController"},
-                            {"m_OnMoveEndSendMessage", "DispHintBoard"},
-                            {"m_OnMoveStartSendMessageObj", true}, {"m_OnMoveStartSendTag", "PanelWall"},
-                            {"m_OnMoveStartSendMessage", "DispHintBoard"},
-                            {"m_OnDestroySendMessageObj", true}, {"m_OnDestroySendTag", "Nobody"},
-                            {"m_OnDestroySendMessage", "DispHintBoard"}},
-                           {area(100, {{"m_OnSendMessage", true}, {"m_SendTag", "UIController"},
-                                       {"m_SendMessage", "NoSuchMessageAnywhere"}})})}},
-             {{"Scenes/title", kScene}},
-             {"m_OnMoveStartSendMessage: message \"DispHintBoard\" is answered by no component on the objects "
-              "tagged \"PanelWall\"",
-              "m_OnDestroySendTag: message \"DispHintBoard\" goes to tag \"Nobody\", which no object carries",
-              "m_SendMessage: no component class answers message \"NoSuchMessageAnywhere\""},
-             {"m_OnMoveEndSendMessage"}},
+        Case{
+            "messages sent to tags and classes",
+            {{100, screen(100,
+                          {{"m_OnMoveEndSendMessageObj", true},
+                           {"m_OnMoveEndSendTag", "UIController"},
+                           {"m_OnMoveEndSendMessage", "DispHintBoard"},
+                           {"m_OnMoveStartSendMessageObj", true},
+                           {"m_OnMoveStartSendTag", "PanelWall"},
+                           {"m_OnMoveStartSendMessage", "DispHintBoard"},
+                           {"m_OnDestroySendMessageObj", true},
+                           {"m_OnDestroySendTag", "Nobody"},
+                           {"m_OnDestroySendMessage", "DispHintBoard"}},
+                          {area(100, {{"m_OnSendMessage", true},
+                                      {"m_SendTag", "UIController"},
+                                      {"m_SendMessage", "NoSuchMessageAnywhere"}})})}},
+            {{"Scenes/title", kScene}},
+            {"m_OnMoveStartSendMessage: message \"DispHintBoard\" is answered by no component on the objects "
+             "tagged \"PanelWall\"",
+             "m_OnDestroySendTag: message \"DispHintBoard\" goes to tag \"Nobody\", which no object carries",
+             "m_SendMessage: no component class answers message \"NoSuchMessageAnywhere\""},
+            {"m_OnMoveEndSendMessage"}},
         Case{"a folder that holds part of a game",
              {{100, screen(100, json::object())}, {103, screen(103, json::object())}},
              {{"partial-content", json::object()}},
@@ -167,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"cannot be reached"}}),
     [](const auto& info) {
         std::string s;
-        for (char ch : std::string(info.param.name)) s += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        for (char ch : std::string(info.param.name))
+            s += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return s;
     });
 

@@ -1,16 +1,19 @@
 // Every screen of the built-in content, on the phone shapes the game knows: each tap area, lock
 // button and item area that takes taps lies inside the screen, and a tap at its centre reaches it
 // (no menu, item bar, arrow or other area covers it). A screen is looked at as play leaves it:
-// entered with the flags of the first story stage at which it stays (its switch rules send the
-// player on otherwise), the camera arrived and its locks awake. The failures name the screens.
+// entered with the flags of the first step of the story at which it stays (its switch rules send the
+// player on otherwise), the camera arrived and its locks awake; a cut-scene as it starts. The
+// failures name the screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/navigation/screen_controller.h"
 #include "core/state/application_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -48,11 +51,26 @@ protected:
         engine::SceneObject* canvas = find("PanelWall/PanelWallCanvas");
         return canvas && canvas->childCount() > 0 ? canvas->child(canvas->childCount() - 1) : nullptr;
     }
-    // Enters the screen with the flags the stages leave; true when it stays there.
-    bool enter(int screenNo, int stage) {
-        ApplicationController::eventInfo = ProgressAfterStage(stage).events;
+    // The flags of a new game, then with each flag of the story set in stage order.
+    static std::vector<std::array<bool, ApplicationController::EVENT_COUNT>> storySteps() {
+        std::vector<std::array<bool, ApplicationController::EVENT_COUNT>> steps(1);
+        for (const StoryStage& stage : StoryStages())
+            for (int e : stage.flags) {
+                steps.push_back(steps.back());
+                steps.back()[size_t(e)] = true;
+            }
+        return steps;
+    }
+    // Enters the screen with these flags, the camera arrived (a cut-scene is looked at as it
+    // starts: it takes no taps). False when its switch rules sent the player on.
+    bool enter(int screenNo, const std::array<bool, ApplicationController::EVENT_COUNT>& flags) {
+        ApplicationController::eventInfo = flags;
         world.sendToTag("PanelWall", "OnScreenButton", engine::Arg(screenNo));
-        world.advance(2.0);  // the camera's move and the arrival
+        world.frames(1);
+        engine::SceneObject* root = currentScreen();
+        const auto* controller = root ? root->getComponent<ScreenController>() : nullptr;
+        if (controller && (controller->m_OnCinema || controller->m_OnMoveEndChangeScreen)) return true;
+        world.advance(1.5);  // the camera's move and the arrival
         return ApplicationController::nowScreenNo == screenNo;
     }
     // The areas of the screen that take taps and fail; one line each.
@@ -80,7 +98,8 @@ protected:
             }
             engine::SceneObject* hit = input.hitTest(r.center());
             if (hit != o && !(hit && hit->isChildOf(o)))
-                faults.push_back(name + " is covered at its centre by " + (hit ? hit->path() : std::string("nothing")));
+                faults.push_back(name + " is covered at its centre by " +
+                                 (hit ? hit->path() : std::string("nothing")));
         }
         return faults;
     }
@@ -88,14 +107,15 @@ protected:
 
 TEST_P(TappableAudit, EveryAreaOfEveryScreenTakesItsTap) {
     play();
+    const auto steps = storySteps();
     std::string failed;
     for (int n : builtInScreens()) {
         bool stays = false;
-        for (int stage = 0; stage <= STORY_STAGE_COUNT && !stays; ++stage) stays = enter(n, stage);
-        if (!stays) {  // a cut-scene that moves on by itself: its areas as it starts
-            ApplicationController::eventInfo = {};
-            world.sendToTag("PanelWall", "OnScreenButton", engine::Arg(n));
-            world.frames(2);
+        for (size_t k = 0; k < steps.size() && !stays; ++k) stays = enter(n, steps[k]);
+        if (!stays) {
+            failed += "  " + std::to_string(n) +
+                      ": its switch rules send the player on at every step of the story\n";
+            continue;
         }
         engine::SceneObject* root = currentScreen();
         if (!root) {
@@ -104,8 +124,8 @@ TEST_P(TappableAudit, EveryAreaOfEveryScreenTakesItsTap) {
         }
         for (const std::string& f : audit(root)) failed += "  " + std::to_string(n) + ": " + f + "\n";
     }
-    EXPECT_TRUE(failed.empty()) << GetParam().name << " (" << GetParam().screen.x << "x" << GetParam().screen.y
-                                << "), screens that fail:\n"
+    EXPECT_TRUE(failed.empty()) << GetParam().name << " (" << GetParam().screen.x << "x"
+                                << GetParam().screen.y << "), screens that fail:\n"
                                 << failed;
 }
 
