@@ -61,13 +61,15 @@ std::string walkthroughScript(int& stages) {
     return script;
 }
 
-// One game process: a world on the built-in content and a fresh save file.
+// One game process started: a world on the built-in content, a fresh save file, the boot scene.
 struct Game {
     explicit Game(const std::string& storePath) {
+        fs::remove(storePath);
         engine::AppOptions opts;
         opts.storePath = storePath;
         opts.language = "en";
         store = engine::setUpWorld(opts);
+        booted = engine::resources().loadScene(opts.scene);
     }
     ~Game() {
         engine::store().flush();
@@ -77,24 +79,30 @@ struct Game {
 
     engine::World world;
     std::unique_ptr<engine::KeyValueStore> store;
+    bool booted = false;
 };
 
 void BM_BootToTitle(benchmark::State& state) {
     BenchDir dir("story-bench");
+    if (dir.path.empty()) return state.SkipWithError("cannot make a folder for the save file");
     double played = 0;
     long frames = 0;
     for (auto _ : state) {
-        fs::remove(dir.path + "/save.db");
         Game game(dir.path + "/save.db");
-        if (!engine::resources().loadScene("boot"))
-            return state.SkipWithError("the boot scene does not load");
+        if (!game.booted) {
+            state.SkipWithError("the boot scene does not load");
+            break;
+        }
         auto shown = [&] {
             engine::SceneObject* title = game.world.find("CanvasUI/TitleUIObj");
             return title && title->activeInHierarchy();
         };
         int f = 0;
         for (; f < 600 && !shown(); ++f) game.world.frames(1);
-        if (!shown()) return state.SkipWithError("the title did not show within 10 s of game time");
+        if (!shown()) {
+            state.SkipWithError("the title did not show within 10 s of game time");
+            break;
+        }
         played = game.virtualSeconds();
         frames = f;
     }
@@ -105,22 +113,26 @@ BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond);
 
 void BM_WalkthroughHeadless(benchmark::State& state) {
     BenchDir dir("story-bench");
+    if (dir.path.empty()) return state.SkipWithError("cannot make a folder for the save file");
     int stages = 0;
     const std::string script = walkthroughScript(stages);
     double played = 0;
     for (auto _ : state) {
-        fs::remove(dir.path + "/save.db");
         Game game(dir.path + "/save.db");
-        if (!engine::resources().loadScene("boot"))
-            return state.SkipWithError("the boot scene does not load");
+        if (!game.booted) {
+            state.SkipWithError("the boot scene does not load");
+            break;
+        }
         engine::ScriptRunner runner;
         runner.tapObject = [](engine::SceneObject* o) {
             return engine::world().service<engine::UiInput>().tapObject(o);
         };
         std::istringstream in(script);
         std::ostringstream out, err;
-        if (runner.run(in, out, err) != 0)
-            return state.SkipWithError(("the walkthrough failed: " + err.str().substr(0, 400)).c_str());
+        if (runner.run(in, out, err) != 0) {
+            state.SkipWithError(("the walkthrough failed: " + err.str().substr(0, 400)).c_str());
+            break;
+        }
         played = game.virtualSeconds();
     }
     state.counters["stages"] = stages;
