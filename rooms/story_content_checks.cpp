@@ -59,6 +59,7 @@ const std::vector<ScriptedMove>& ScriptedScreenMoves() {
             {971, {972}},
             // Screen scripts.
             {560, {562, 564}},
+            {620, {621}},
             {680, {681}},
             {750, {751}},
             {800, {810, 851}},
