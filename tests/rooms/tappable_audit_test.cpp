@@ -73,6 +73,8 @@ protected:
         world.advance(1.5);  // the camera's move and the arrival
         return ApplicationController::nowScreenNo == screenNo;
     }
+    std::set<std::string> audited;  // "Screen100/ScreenButton110"...
+
     // The areas of the screen that take taps and fail; one line each.
     std::vector<std::string> audit(engine::SceneObject* root) {
         std::vector<std::string> faults;
@@ -92,6 +94,7 @@ protected:
             const engine::Rect r = engine::screenRectOf(o);
             const glm::vec2 lo = r.min, hi = r.max();
             const std::string name = o->path().substr(root->path().size() + 1);
+            audited.insert(root->name() + "/" + name);
             if (lo.x < -0.5f || lo.y < -0.5f || hi.x > size.x + 0.5f || hi.y > size.y + 0.5f) {
                 faults.push_back(name + " reaches outside the screen");
                 continue;
@@ -124,6 +127,8 @@ TEST_P(TappableAudit, EveryAreaOfEveryScreenTakesItsTap) {
         }
         for (const std::string& f : audit(root)) failed += "  " + std::to_string(n) + ": " + f + "\n";
     }
+    // The walk reaches the areas at all: the first tap of the story is among them.
+    EXPECT_TRUE(audited.contains("Screen100/ScreenButton110"));
     EXPECT_TRUE(failed.empty()) << GetParam().name << " (" << GetParam().screen.x << "x"
                                 << GetParam().screen.y << "), screens that fail:\n"
                                 << failed;
