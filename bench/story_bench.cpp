@@ -47,7 +47,8 @@ bool playable(const fs::path& stage) {
     return true;
 }
 
-// A new game and the stages that can be played in order from stage 1.
+// A new game and the stages that can be played in order from stage 1. Each stage file starts on
+// screen 100 as play resumes: between two stages the player goes back to the title and continues.
 std::string walkthroughScript(int& stages) {
     std::string script = readFile(kWalkthrough / "new-game.txt");
     stages = 0;
@@ -55,6 +56,8 @@ std::string walkthroughScript(int& stages) {
         char name[32];
         std::snprintf(name, sizeof name, "stage%02d.txt", k);
         if (!playable(kWalkthrough / name)) break;
+        if (k > 1)
+            script += "send UIController DispTitle\nframes 1\n" + readFile(kWalkthrough / "continue.txt");
         script += readFile(kWalkthrough / name);
         stages = k;
     }
@@ -109,7 +112,7 @@ void BM_BootToTitle(benchmark::State& state) {
     state.counters["virtual_s"] = played;
     state.counters["frames"] = double(frames);
 }
-BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WalkthroughHeadless(benchmark::State& state) {
     BenchDir dir("story-bench");
@@ -137,9 +140,9 @@ void BM_WalkthroughHeadless(benchmark::State& state) {
     }
     state.counters["stages"] = stages;
     state.counters["virtual_s"] = played;
-    // Game seconds played per second of wall time.
+    // Game seconds played per second of wall time (the figures use the wall clock).
     state.counters["speedup"] = benchmark::Counter(played, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_WalkthroughHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkthroughHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
