@@ -69,11 +69,14 @@ void CheckShikakeContent(const engine::ContentIndex& index, engine::Report& repo
         ctx.node = &node;
         const std::string type = c["type"].get<std::string>() + ": ";
         for (const std::string& fault : widget->ContentFaults(ctx)) report.error(f.file, path, type + fault);
-        for (const std::string& warning : widget->ContentWarnings(ctx))
-            if (whole)
-                report.error(f.file, path, type + warning);
-            else
+        for (std::string warning : widget->ContentWarnings(ctx)) {
+            if (!whole) {
                 report.warning(f.file, path, type + warning);
+                continue;
+            }
+            if (warning.ends_with(" yet")) warning.resize(warning.size() - 4);
+            report.error(f.file, path, type + warning);
+        }
     });
 }
 
