@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench/bench_dir.h"
 #include "engine/backends/headless/app_options.h"
@@ -47,27 +48,26 @@ bool playable(const fs::path& stage) {
     return true;
 }
 
-// A new game and the stages that can be played in order from stage 1. Each stage file starts on
-// screen 100 as play resumes: between two stages the player goes back to the title and continues.
-std::string walkthroughScript(int& stages) {
-    std::string script = readFile(kWalkthrough / "new-game.txt");
-    stages = 0;
+// The stages that can be played in order from stage 1, each as one run of the game: a new game
+// before stage 1, then the player quits and continues (play resumes at screen 100), as the
+// walkthrough bot plays them.
+std::vector<std::string> walkthroughRuns() {
+    std::vector<std::string> runs;
     for (int k = 1; k <= kissa::STORY_STAGE_COUNT; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "stage%02d.txt", k);
         if (!playable(kWalkthrough / name)) break;
-        if (k > 1)
-            script += "send UIController DispTitle\nframes 1\n" + readFile(kWalkthrough / "continue.txt");
-        script += readFile(kWalkthrough / name);
-        stages = k;
+        runs.push_back(readFile(kWalkthrough / (k == 1 ? "new-game.txt" : "continue.txt")) +
+                       readFile(kWalkthrough / name));
     }
-    return script;
+    return runs;
 }
 
-// One game process started: a world on the built-in content, a fresh save file, the boot scene.
+// One game process started: a world on the built-in content, its save file (fresh, or as the last
+// run left it), the boot scene.
 struct Game {
-    explicit Game(const std::string& storePath) {
-        fs::remove(storePath);
+    explicit Game(const std::string& storePath, bool fresh = true) {
+        if (fresh) fs::remove(storePath);
         engine::AppOptions opts;
         opts.storePath = storePath;
         opts.language = "en";
@@ -117,28 +117,35 @@ BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_WalkthroughHeadless(benchmark::State& state) {
     BenchDir dir("story-bench");
     if (dir.path.empty()) return state.SkipWithError("cannot make a folder for the save file");
-    int stages = 0;
-    const std::string script = walkthroughScript(stages);
+    const std::vector<std::string> runs = walkthroughRuns();
+    if (runs.empty()) return state.SkipWithError("stage 1 cannot be played");
+    const std::string save = dir.path + "/save.db";
     double played = 0;
+    std::string failure;
     for (auto _ : state) {
-        Game game(dir.path + "/save.db");
-        if (!game.booted) {
-            state.SkipWithError("the boot scene does not load");
+        played = 0;
+        for (size_t k = 0; k < runs.size() && failure.empty(); ++k) {
+            Game game(save, k == 0);
+            if (!game.booted) {
+                failure = "the boot scene does not load";
+                break;
+            }
+            engine::ScriptRunner runner;
+            runner.tapObject = [](engine::SceneObject* o) {
+                return engine::world().service<engine::UiInput>().tapObject(o);
+            };
+            std::istringstream in(runs[k]);
+            std::ostringstream out, err;
+            if (runner.run(in, out, err) != 0)
+                failure = "stage " + std::to_string(k + 1) + " failed: " + err.str().substr(0, 400);
+            played += game.virtualSeconds();
+        }
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
             break;
         }
-        engine::ScriptRunner runner;
-        runner.tapObject = [](engine::SceneObject* o) {
-            return engine::world().service<engine::UiInput>().tapObject(o);
-        };
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        if (runner.run(in, out, err) != 0) {
-            state.SkipWithError(("the walkthrough failed: " + err.str().substr(0, 400)).c_str());
-            break;
-        }
-        played = game.virtualSeconds();
     }
-    state.counters["stages"] = stages;
+    state.counters["stages"] = double(runs.size());
     state.counters["virtual_s"] = played;
     // Game seconds played per second of wall time (the figures use the wall clock).
     state.counters["speedup"] = benchmark::Counter(played, benchmark::Counter::kIsIterationInvariantRate);
