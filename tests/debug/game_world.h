@@ -66,9 +66,11 @@ protected:
         world.frames(1);
     }
     void send(const char* tag, const char* msg) { world.sendToTag(tag, msg); }
-    // From the title into play at screen 100, the camera arrived.
+    // From the title into play at screen 100, the camera arrived: continue the saved game, or
+    // start one when there is none (the title then shows only the start button).
     void play() {
-        tap("CanvasUI/TitleUIObj/ContinueButton");
+        const std::string buttons = "CanvasUI/TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/";
+        tap(buttons + (shown(buttons + "LoadButton") ? "LoadButton" : "StartButton"));
         world.advance(1.0);
     }
     // Every store key with its type and value, for comparing whole stores.
