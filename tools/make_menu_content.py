@@ -28,7 +28,7 @@ BOARD_SIZE = (1000, 1700)
 
 BROWN = (80, 55, 40, 255)
 BROWN_SOFT = (120, 90, 70, 235)
-CREAM = (255, 248, 238, 250)
+CREAM = (255, 248, 238, 255)
 PINK = (255, 173, 174, 255)  # the theme colour
 ROSE = (236, 140, 150, 255)
 LILAC = (150, 120, 200, 255)
@@ -148,6 +148,16 @@ def sound_picture(on):
     return c.png()
 
 
+def frame_picture():
+    # The selection frame around an item of the bar.
+    c = Canvas(64, 64)
+    c.rect(0, 0, 64, 6, WHITE)
+    c.rect(0, 58, 64, 64, WHITE)
+    c.rect(0, 0, 6, 64, WHITE)
+    c.rect(58, 0, 64, 64, WHITE)
+    return c.png()
+
+
 def games_picture():
     c = Canvas(64, 64)
     for x in (12, 36):
@@ -191,6 +201,7 @@ PICTURES = {
     "UI/Images/Menus/SoundOn.png": lambda: sound_picture(True),
     "UI/Images/Menus/SoundOff.png": lambda: sound_picture(False),
     "UI/Images/Menus/MoreGames.png": games_picture,
+    "UI/Images/Menus/SelectFrame.png": frame_picture,
     "UI/Images/Menus/TamselBanner.png": banner_picture,
     "Share/shareImage.png": share_image,
 }
@@ -340,26 +351,22 @@ def title_ui():
                             icon("UI/Images/Menus/MoreGames"))
         b["rect"]["position"] = [x, 0]
         buttons.append(b)
-    buttons.append(node("PrivacyPolicyButton", (0, -112), (300, 40),
-                        [image(CLEAR, raycast=True), button("OnPrivacyPolicyButton"), {"type": "PrivacyPolicyButton"}],
-                        [label("PrivacyPolicy", size=18, color=(255, 255, 255, 255))]))
-
     logo_note = "the two logos are pictures in two languages: their texts are pinned to Japanese and English"
 
-    def logo(name, language, active):
+    def logo(name, language, active, size):
         return node(name, (0, 0), (560, 250), [image((255, 248, 238, 225))],
-                    [node("LogoText", (0, 30), (540, 140), [text("LogoTitle", size=84, language=language)]),
+                    [node("LogoText", (0, 30), (540, 140), [text("LogoTitle", size=size, language=language)]),
                      node("SubText", (0, -72), (540, 60), [text("LogoSubtitle", size=30, color=ROSE,
                                                                  language=language)])],
                     active=active)
 
     dynamic = node("TitleUIDynamicCanvas", (0, 0), (640, 1136), scale=SCALE, children=[
         node("Title", (0, 60), (560, 250), note=logo_note,
-             children=[logo("LogoImageJPN", "ja", False), logo("LogoImageENG", "en", True)]),
+             children=[logo("LogoImageJPN", "ja", False, 62), logo("LogoImageENG", "en", True, 84)]),
         node("TitleButtonObj", (0, -200), (560, 100), [{"type": "TitleButtonObj"}], [
-            pill("StartButton", (0, 0), (320, 88), "OnStartButton", "NewGame", target="", color=ROSE,
+            pill("StartButton", (0, 0), (320, 80), "OnStartButton", "NewGame", target="", color=ROSE,
                  text_color=WHITE, extra=[{"type": "StartButton"}], font=36),
-            pill("LoadButton", (0, 0), (320, 88), "OnLoadGameButton", "Continue", target="", color=LILAC,
+            pill("LoadButton", (0, 0), (320, 80), "OnLoadGameButton", "Continue", target="", color=LILAC,
                  text_color=WHITE, extra=[{"type": "LoadGameButton"}], font=36, active=False),
             node("MoveButtonObject", (212, 0), (72, 72),
                  [image((255, 255, 255, 220), raycast=True, sprite="UI/Images/Menus/Swap"),
@@ -371,6 +378,9 @@ def title_ui():
         my_ads_banner((0, 420), {"m_OnTeacup": True}),
         tamsel_banner((0, -450)),
         messenger_banner("MessengerObj", (193, 330)),
+        node("PrivacyPolicyButton", (-200, 540), (220, 40),
+             [image(CLEAR, raycast=True), button("OnPrivacyPolicyButton"), {"type": "PrivacyPolicyButton"}],
+             [label("PrivacyPolicy", size=18, color=WHITE)]),
     ])
     return node("TitleUIObj", stretch=True, tag="TitleLocalize", active=False,
                 note="the title group; tools/make_menu_content.py writes it",
@@ -392,10 +402,10 @@ def tamsel_banner(pos):
 
 def messenger_banner(name, pos):
     def picture(child, language):
-        return node(child, (0, 0), (240, 72), [image((80, 190, 110, 255))],
-                    [label("MessengerBanner", size=22, color=WHITE, language=language)], active=False)
+        return node(child, (0, 0), (260, 72), [image((80, 190, 110, 255))],
+                    [label("MessengerBanner", size=20, color=WHITE, language=language)], active=False)
 
-    return node(name, pos, (240, 72), [image(CLEAR, raycast=True), button("OnMessengerButton"),
+    return node(name, pos, (260, 72), [image(CLEAR, raycast=True), button("OnMessengerButton"),
                                        {"type": "MessengerButton"}],
                 [picture("ImageJPN", "ja"), picture("ImageKR", "ko"), picture("ImageCH", "zh-CN")])
 
@@ -492,7 +502,7 @@ def sound_board():
     def slider(name, y, term, message):
         return [node(name + "Label", (-170, y), (160, 50), [text(term, size=26, align=3)]),
                 node(name, (70, y), (300, 34),
-                     [image((235, 215, 205, 255), raycast=True),
+                     [image(ROSE, raycast=True),
                       {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
                        "onValueChanged": [{"target": ".", "message": message}]}])]
 
@@ -563,7 +573,8 @@ def how_to_play_board():
         return out
 
     def frame(name, x, active=False):
-        return node(name, (x, -275), (66, 66), [image((255, 60, 80, 200))], active=active)
+        return node(name, (x, -275), (68, 68), [image((255, 60, 80, 255), sprite="UI/Images/Menus/SelectFrame")],
+                    active=active)
 
     def screen():
         return node("Screen", (0, -60), (340, 480), [image((200, 220, 235, 255))])
