@@ -40,4 +40,30 @@ const std::string& OutboundLinks::MyGameStorePage(int index) const {
     return m_MyGameStorePages[size_t(index)];
 }
 
+std::vector<std::string> OutboundLinks::ContentFaults() const {
+    std::vector<std::string> faults;
+    auto address = [&faults](const std::string& setting, const std::string& url) {
+        if (url.empty())
+            faults.push_back(setting + ": no address");
+        else if (!engine::isOpenableUrl(url))
+            faults.push_back(setting + ": \"" + url + "\" is not an http or https address with a host");
+    };
+    if (m_MyGameStorePages.size() != size_t(MY_GAME_COUNT))
+        faults.push_back("m_MyGameStorePages: " + std::to_string(MY_GAME_COUNT) + " store pages wanted, " +
+                         std::to_string(m_MyGameStorePages.size()) + " given");
+    for (size_t i = 0; i < m_MyGameStorePages.size(); ++i)
+        address("m_MyGameStorePages[" + std::to_string(i) + "]", m_MyGameStorePages[i]);
+    address("m_DeveloperPage", m_DeveloperPage);
+    address("m_BannerPicture", m_BannerPicture);
+    address("m_MessengerAccount", m_MessengerAccount);
+    address("m_PrivacyPage", m_PrivacyPage);
+    address("m_ReviewPage", m_ReviewPage);
+    address("m_IosStoreLink", m_IosStoreLink);
+    address("m_AndroidStoreLink", m_AndroidStoreLink);
+    if (!(m_BannerConnectTimeout > 0.f)) faults.push_back("m_BannerConnectTimeout: not above 0 seconds");
+    if (!(m_BannerTotalTimeout > 0.f)) faults.push_back("m_BannerTotalTimeout: not above 0 seconds");
+    if (m_BannerMaxBytes <= 0) faults.push_back("m_BannerMaxBytes: not above 0 bytes");
+    return faults;
+}
+
 }  // namespace kissa

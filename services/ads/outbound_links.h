@@ -66,6 +66,10 @@ public:
 
     // The store page of own game `index` (0-based), "" when the list has no such entry.
     const std::string& MyGameStorePage(int index) const;
+
+    // What the content validator reports: an address that is empty or not http(s) with a host, a
+    // store-page list of another length than MyGames(), download fences that are not positive.
+    std::vector<std::string> ContentFaults() const;
 };
 
 }  // namespace kissa

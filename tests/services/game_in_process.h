@@ -24,6 +24,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/store.h"
 #include "engine/ui/ui_input.h"
+#include "services/ads/outbound_links.h"
 
 namespace kissa::testing {
 
@@ -31,8 +32,20 @@ struct GameSetup {
     glm::ivec2 screen{1080, 1920};
     std::string systemLanguage = "en";
     bool adverts = false;
+    // Where the maker's banner comes from when adverts run: by default a local port that refuses
+    // at once, so no test waits for a name lookup.
+    std::string bannerPicture = "http://127.0.0.1:1/escape/tamsel_banner.png";
     std::function<void(engine::KeyValueStore&)> saved;  // written before the game starts
     std::function<void()> beforeStart;                  // after the scene loads, before its first frame
+
+    // A screen, a device language and adverts on or off, the rest as above.
+    static GameSetup On(glm::ivec2 screen, std::string device, bool adverts) {
+        GameSetup s;
+        s.screen = screen;
+        s.systemLanguage = std::move(device);
+        s.adverts = adverts;
+        return s;
+    }
 };
 
 class GameInProcess {
@@ -60,6 +73,8 @@ public:
         loaded = engine::resources().loadScene("title");
         EXPECT_TRUE(loaded) << logText();
         if (setup.adverts) ApplicationController::noAds = false;
+        if (engine::SceneObject* o = world.findWithTag("OutboundLinks"))
+            if (auto* links = o->getComponent<OutboundLinks>()) links->m_BannerPicture = setup.bannerPicture;
         if (setup.beforeStart) setup.beforeStart();
         world.frames(1);  // start-up: the saved state, the title
     }

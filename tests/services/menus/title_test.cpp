@@ -86,10 +86,7 @@ TEST(TitleTest, LayoutByAspectClassAndDeviceLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameSetup setup;
-        setup.screen = c.screen;
-        setup.systemLanguage = c.device;
-        setup.adverts = c.adverts;
+        GameSetup setup = GameSetup::On(c.screen, c.device, c.adverts);
         if (c.savedLanguage)
             setup.saved = [l = *c.savedLanguage](engine::KeyValueStore& s) { s.setInt("Language", l); };
         GameInProcess game(setup);
