@@ -456,7 +456,7 @@ def menu_button():
     return node("MenuButton", (-440, 0), (140, 130),
                 [image(CLEAR, raycast=True), button("OnMenuButton"), {"type": "MenuButton"}],
                 [node("Image", stretch=True, components=[image((255, 255, 255, 170))],
-                      children=[label("Menu", size=36, color=(90, 60, 40, 255))])],
+                      children=[label("Menu", size=30, color=(90, 60, 40, 255))])],
                 note="the game screen's menu button; tools/make_menu_content.py writes it")
 
 

@@ -1,6 +1,6 @@
 #pragma once
 // The title group (the UI hub shows it in front of the saved room). Every time the title shows
-// ("SetInitTitle"), in this order:
+// ("SetInitTitle"), in this order (after the title buttons choose again, "DispTitleButtons"):
 //   1. On a 9:19 screen that is neither 3:4 nor 41:59, six groups move to fixed places (below);
 //      on every other screen the template's places stay.
 //   2. The logo of the game's language: the Japanese one for Japanese, the English one otherwise.
