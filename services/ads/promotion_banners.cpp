@@ -75,6 +75,12 @@ void TamselBannerButton::OnDownloaded(engine::PictureDownload download) {
         return;
     }
     const glm::ivec2 size{download.picture->width, download.picture->height};
+    if (size.x > MAX_PICTURE_WIDTH || size.y > MAX_PICTURE_HEIGHT) {
+        ShowTemplatePicture("the picture is " + std::to_string(size.x) + " x " + std::to_string(size.y) +
+                            " pixels, over " + std::to_string(MAX_PICTURE_WIDTH) + " x " +
+                            std::to_string(MAX_PICTURE_HEIGHT));
+        return;
+    }
     if (!m_Picture.set(std::move(*download.picture), "banner")) {
         ShowTemplatePicture("the downloaded picture is malformed");
         return;

@@ -6,8 +6,9 @@
 //   - TamselBannerButton, the maker's banner: when first active it hides its picture and
 //     downloads the banner picture once (OutboundLinks: address, timeouts, size cap). A picture
 //     replaces the template's and the image takes its pixel size; any failure (no answer, an
-//     error status, a stalled or oversized download, a body that is no PNG) leaves the
-//     template's picture, with a log line. Either way the picture then shows and a tap opens
+//     error status, a stalled or oversized download, a body that is no PNG, a picture larger
+//     than a banner can be) leaves the template's picture, with a log line. The size bound keeps
+//     a downloaded picture from covering the screen and taking the taps meant for the title. Either way the picture then shows and a tap opens
 //     the maker's developer page; before that a tap does nothing.
 #include <array>
 
@@ -78,6 +79,10 @@ public:
 class TamselBannerButton : public engine::Component {
     KISSA_COMPONENT(TamselBannerButton, engine::Component)
 public:
+    // The largest picture shown, in pixels (canvas units of the banner's canvas).
+    static constexpr int MAX_PICTURE_WIDTH = 1280;
+    static constexpr int MAX_PICTURE_HEIGHT = 400;
+
     engine::Handle<engine::Image> rawImage;  // the image on this object; enabled once the download ended
 
     static void bind(engine::Binder<TamselBannerButton>& b) {

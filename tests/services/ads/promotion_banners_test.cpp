@@ -1,5 +1,6 @@
 // The promotion banners and link buttons: the maker's banner downloaded from a loopback server
-// (a picture, something else, an error status, a stalled or oversized answer), the own-games
+// (a picture, something else, an error status, a stalled or oversized answer, a picture too
+// large for a banner), the own-games
 // banner's store pages, and the buttons that open one address each.
 #include "services/ads/promotion_banners.h"
 
@@ -33,6 +34,7 @@ TEST(PromotionBannersTest, TheMakersBannerShowsADownloadedPictureOrElseItsOwn) {
     server.route("/page.png", Server::ok("image/png", "<html>this is no picture</html>"));
     server.route("/stalled.png", Server::stalled());
     server.route("/huge.png", Server::ok("image/png", std::string(300000, 'x')));
+    server.route("/wide.png", Server::ok("image/png", PngOf(1600, 100)));
     struct Case {
         const char* path;
         bool downloaded;
@@ -44,6 +46,7 @@ TEST(PromotionBannersTest, TheMakersBannerShowsADownloadedPictureOrElseItsOwn) {
         {"/missing.png", false, "(HTTP status 404)"},
         {"/stalled.png", false, "(timed out"},
         {"/huge.png", false, "(body over 200000 bytes)"},
+        {"/wide.png", false, "(the picture is 1600 x 100 pixels, over 1280 x 400)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
