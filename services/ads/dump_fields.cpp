@@ -2,7 +2,7 @@
 // opened so far and the text on the clipboard (where the share text goes).
 #include <nlohmann/json.hpp>
 
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/url.h"
 
@@ -15,7 +15,7 @@ nlohmann::json linksState() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("links", linksState);
+    engine::DumpSections::add("links", linksState);
     return true;
 }();
 

@@ -5,7 +5,7 @@
 //   - MessengerButton, PrivacyPolicyButton: open the messenger account page or the privacy page
 //     at once; no sound, busy flag or tween.
 //   - SetThemeColor: when first active, the image on its object takes the theme colour.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -1,6 +1,6 @@
 #include "services/ads/outbound_links_checks.h"
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/resources/validator.h"
 #include "services/ads/outbound_links.h"
 

@@ -12,8 +12,8 @@
 //     the maker's developer page; before that a tap does nothing.
 #include <array>
 
-#include "engine/message/class_info.h"
-#include "engine/platform/http/http_client.h"
+#include "engine/scene/class_info.h"
+#include "engine/http/http_client.h"
 #include "engine/render/runtime_pictures.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"

@@ -2,7 +2,7 @@
 
 #include "core/state/application_controller.h"
 #include "engine/platform/clipboard.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"

@@ -11,8 +11,8 @@
 // The store links are OutboundLinks settings.
 #include <string>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace engine {

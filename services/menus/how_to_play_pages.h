@@ -13,8 +13,8 @@
 #include <functional>
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_ref.h"
 #include "services/menus/button_feedback.h"

@@ -4,7 +4,7 @@
 
 #include "core/state/application_controller.h"
 #include "core/support/send.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"

@@ -10,8 +10,8 @@
 #include <array>
 
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -13,8 +13,8 @@
 // shown with leading zeros (5 is "Ver.0.0.5"), a negative one as 0, each with a warning.
 #include <string>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace engine {

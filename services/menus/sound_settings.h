@@ -6,8 +6,8 @@
 //   - SoundBoard: two sliders from 0 to 1 take the two volumes when the board opens; moving one
 //     sets its volume on the sound manager at once and keeps it in memory; the close button
 //     writes both volumes and flushes, then the board goes.
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // The credits board: its texts are the template's; its one button closes it (system tap, a
 // punch of "CloseButton/CloseImage", then the board goes).
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

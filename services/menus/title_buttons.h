@@ -15,8 +15,8 @@
 // A busy flag per button ignores taps while its punch runs. A new game, in this order: the saved
 // progress is deleted ("DeleteDataProc"), "SaveGameOn" is written as 1 and flushed, and the UI
 // hub gets "StartNewGame".
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

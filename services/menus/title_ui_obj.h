@@ -17,7 +17,7 @@
 //   TitleUIStaticCanvas/MessengerObj (its pictures ImageJPN, ImageKR and ImageCH).
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -5,8 +5,8 @@
 // record a story step (`m_OnEvent`, `m_EventNo`: set and saved only when not yet set). Close:
 // system tap, a punch of the close picture, then the hidden parts come back
 // ("DispMenuButtonForZoomBoard") and the board goes.
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 #include "engine/platform/files/png.h"
 #include "engine/ui/image.h"
 #include "services/ads/outbound_links.h"
