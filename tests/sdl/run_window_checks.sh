@@ -114,7 +114,7 @@ fi
 kitchen_script() {  # kitchen_script STAGE SCREEN...
   printf 'wait 1\nsend UIController DispTestSkipBoard\nframes 1\n'
   printf 'tap CanvasUI/PanelCanvas/TestSkipBoard/P1Obj/SkipButton%s\nframes 1\n' "$1"
-  printf 'tap CanvasUI/TitleUIObj/ContinueButton\nwait 1\n'
+  printf 'tap CanvasUI/TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/LoadButton\nwait 1.5\n'
   shift
   for s in "$@"; do printf 'send PanelWall OnScreenButton %s\nwait 1.5\nscreenshot %s\n' "$s" "$out/kitchen-$s.png"; done
   printf 'dump\n'
