@@ -2,8 +2,8 @@
 // opened so far and the text on the clipboard (where the share text goes).
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/dump_sections.h"
 #include "engine/platform/clipboard.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/platform/url.h"
 
 namespace kissa {

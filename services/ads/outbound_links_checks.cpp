@@ -1,7 +1,7 @@
 #include "services/ads/outbound_links_checks.h"
 
-#include "engine/scene/class_info.h"
 #include "engine/resources/validator.h"
+#include "engine/scene/class_info.h"
 #include "services/ads/outbound_links.h"
 
 namespace kissa {

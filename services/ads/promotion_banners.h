@@ -8,13 +8,14 @@
 //     replaces the template's and the image takes its pixel size; any failure (no answer, an
 //     error status, a stalled or oversized download, a body that is no PNG, a picture larger
 //     than a banner can be) leaves the template's picture, with a log line. The size bound keeps
-//     a downloaded picture from covering the screen and taking the taps meant for the title. Either way the picture then shows and a tap opens
-//     the maker's developer page; before that a tap does nothing.
+//     a downloaded picture from covering the screen and taking the taps meant for the title.
+//     Either way the picture then shows and a tap opens the maker's developer page; before that
+//     a tap does nothing.
 #include <array>
 
-#include "engine/scene/class_info.h"
 #include "engine/http/http_client.h"
 #include "engine/render/runtime_pictures.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

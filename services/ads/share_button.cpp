@@ -2,11 +2,11 @@
 
 #include "core/state/application_controller.h"
 #include "engine/platform/clipboard.h"
-#include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localization.h"
 #include "services/ads/outbound_links.h"
 #include "services/menus/button_feedback.h"
 

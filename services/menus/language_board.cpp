@@ -4,11 +4,11 @@
 
 #include "core/state/application_controller.h"
 #include "core/support/send.h"
-#include "engine/ui/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localization.h"
 #include "services/menus/button_feedback.h"
 
 namespace kissa {

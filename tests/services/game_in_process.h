@@ -25,6 +25,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/ui_input.h"
 #include "services/ads/outbound_links.h"
+#include "tests/support/game_world_access.h"
 
 namespace kissa::testing {
 
@@ -48,11 +49,10 @@ struct GameSetup {
     }
 };
 
-class GameInProcess {
+class GameInProcess : public GameWorldAccess {
 public:
     static constexpr const char* kTapSound = "Sound/Se/TapSound";
     static constexpr const char* kSystemTapSound = "Sound/Se/TapSystemButtonSound";
-    static constexpr const char* kTitleButtons = "CanvasUI/TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/";
     static constexpr const char* kBoards = "CanvasUI/PanelCanvas/";
 
     explicit GameInProcess(const GameSetup& setup = {}) {
@@ -88,56 +88,6 @@ public:
     GameInProcess(const GameInProcess&) = delete;
     GameInProcess& operator=(const GameInProcess&) = delete;
 
-    static std::string logText() {
-        std::string s;
-        for (auto& l : engine::Log::lines()) s += l.text + "\n";
-        return s;
-    }
-    engine::SceneObject* find(const std::string& path) const { return world.find(path); }
-    template <class T>
-    T* get(const std::string& path) const {
-        engine::SceneObject* o = world.find(path);
-        return o ? o->getComponent<T>() : nullptr;
-    }
-    // Active in the hierarchy and not on its way out.
-    bool shown(const std::string& path) const {
-        engine::SceneObject* o = world.find(path);
-        return o && o->activeInHierarchy() && !o->pendingDestroy();
-    }
-    glm::vec2 position(const std::string& path) const {
-        engine::SceneObject* o = world.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? glm::vec2(o->transform().localPosition()) : glm::vec2(NAN);
-    }
-    // A player's tap on the object's middle, then one frame for it to land.
-    void tap(const std::string& path) {
-        world.service<engine::UiInput>().tapPath(path);
-        world.frames(1);
-    }
-    void send(const char* tag, const char* msg, const engine::Arg& arg = {}) {
-        world.sendToTag(tag, msg, arg);
-    }
-    // Plays of a clip since the world started.
-    int plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : world.service<engine::AudioService>().entries("play")) n += e.clip == clip;
-        return n;
-    }
-    // Every store key with its type and value.
-    std::map<std::string, std::string> storeContents() const {
-        std::map<std::string, std::string> out;
-        for (const auto& [key, e] : store.entries()) out[key] = std::to_string(int(e.type)) + ":" + e.text;
-        return out;
-    }
-    // From the title into play at screen 100 with the camera arrived, as a player gets there.
-    void play() {
-        const std::string b = kTitleButtons;
-        tap(b + (shown(b + "LoadButton") ? "LoadButton" : "StartButton"));
-        world.advance(1.2);
-    }
-
-    engine::World world;
-    engine::MemoryStore store;
     bool loaded = false;
 
 private:

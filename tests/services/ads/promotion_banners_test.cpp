@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/threads/executor.h"
 #include "engine/platform/files/png.h"
+#include "engine/threads/executor.h"
 #include "engine/ui/image.h"
 #include "services/ads/outbound_links.h"
 #include "tests/services/game_in_process.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/ui/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "tests/services/game_in_process.h"
