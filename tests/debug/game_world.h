@@ -45,6 +45,8 @@ protected:
         engine::setClipRoot(KISSA_SOURCE_DIR "/content");
         ApplicationController::resetState();
     }
+    // The room and debug tests time their cut-scenes from 1 s after the tap.
+    void play() { GameWorldAccess::play(1.0); }
 
 private:
     bool debugBuild_;

@@ -64,10 +64,10 @@ struct GameWorldAccess {
     // From the title into play at screen 100, the camera arrived: continue the saved game, or
     // start one when there is none (the title then shows only the start button). The button
     // punches for 0.2 s before it acts, then the camera flies.
-    void play() {
+    void play(double settle = 1.2) {
         const std::string b = kTitleButtons;
         tap(b + (shown(b + "LoadButton") ? "LoadButton" : "StartButton"));
-        world.advance(1.2);
+        world.advance(settle);
     }
 
     engine::World world;
