@@ -305,6 +305,8 @@ void UIController::DispWatchAdsAnswerBoard() {
     OpenBoard(m_WatchAdsAnswerBoardPrefab, canvasParent, "DispWatchAdsAnswerBoard");
 }
 void UIController::DispNewGameKakuninBoard() {
+    // One confirmation at a time: a second one left open could delete the game begun by the first.
+    if (engine::world().findWithTag("NewGameKakuninBoard")) return;
     OpenBoard(m_NewGameKakuninBoardPrefab, canvasParent, "DispNewGameKakuninBoard");
 }
 void UIController::DispTestSkipBoard() {

@@ -19,10 +19,11 @@
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_input.h"
+#include "tests/support/game_world_access.h"
 
 namespace kissa::testing {
 
-class GameWorld : public ::testing::Test {
+class GameWorld : public ::testing::Test, public GameWorldAccess {
 protected:
     explicit GameWorld(bool debugBuild = false) : debugBuild_(debugBuild) {}
 
@@ -44,48 +45,9 @@ protected:
         engine::setClipRoot(KISSA_SOURCE_DIR "/content");
         ApplicationController::resetState();
     }
+    // The room and debug tests time their cut-scenes from 1 s after the tap.
+    void play() { GameWorldAccess::play(1.0); }
 
-    static std::string logText() {
-        std::string s;
-        for (auto& l : engine::Log::lines()) s += l.text + "\n";
-        return s;
-    }
-    engine::SceneObject* find(const std::string& path) const { return world.find(path); }
-    template <class T>
-    T* get(const std::string& path) const {
-        engine::SceneObject* o = world.find(path);
-        return o ? o->getComponent<T>() : nullptr;
-    }
-    bool shown(const std::string& path) const {
-        engine::SceneObject* o = world.find(path);
-        return o && o->activeInHierarchy() && !o->pendingDestroy();
-    }
-    // A player's tap on the object's middle, then one frame for it to land.
-    void tap(const std::string& path) {
-        world.service<engine::UiInput>().tapPath(path);
-        world.frames(1);
-    }
-    void send(const char* tag, const char* msg) { world.sendToTag(tag, msg); }
-    // From the title into play at screen 100, the camera arrived.
-    void play() {
-        tap("CanvasUI/TitleUIObj/ContinueButton");
-        world.advance(1.0);
-    }
-    // Every store key with its type and value, for comparing whole stores.
-    std::map<std::string, std::string> storeContents() const {
-        std::map<std::string, std::string> out;
-        for (const auto& [key, e] : store.entries()) out[key] = std::to_string(int(e.type)) + ":" + e.text;
-        return out;
-    }
-    // Plays of a clip since the world started.
-    int plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : world.service<engine::AudioService>().entries("play")) n += e.clip == clip;
-        return n;
-    }
-
-    engine::World world;
-    engine::MemoryStore store;
     glm::ivec2 screen_{1080, 1920};  // the device's screen in pixels, set before SetUp
 
 private:

@@ -86,7 +86,12 @@ TEST_F(TapAreaTintTest, IsNotSavedAndLastsAcrossTheTitleAndANewGame) {
     flipTint();
     EXPECT_EQ(storeContents(), keysBefore);
     send("UIController", "DispTitle");
-    tap("CanvasUI/TitleUIObj/StartButton");
+    // A saved game exists: swap to the start button, then confirm the new game.
+    const std::string buttons = "CanvasUI/TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/";
+    tap(buttons + "MoveButtonObject");
+    tap(buttons + "StartButton");
+    world.advance(0.3);
+    tap("CanvasUI/PanelCanvas/NewGameKakuninBoard/CheckButton");
     world.advance(1.0);
     ASSERT_EQ(AC::nowScreenNo, 100);
     EXPECT_TRUE(AC::m_OnDispButtonArea);

@@ -231,9 +231,9 @@ TEST_F(KitchenTest, EachKnobOfButterDropsIntoTheBowlLinearly) {
     until(t0, 0.3);
     EXPECT_NEAR(first->transform().position().y, (4.982f + 4.541f) / 2, 0.01f);
     until(t0, 0.6 + kFrame);
-    // Read the first knob only while it is still in the room: once destroyed it is freed.
-    const auto left = copies("AnimeUseItemButter");
-    EXPECT_TRUE(std::find(left.begin(), left.end(), first) == left.end() || first->pendingDestroy());
+    // Only a copy still in the scene may be read: a destroyed one is freed.
+    const auto live = copies("AnimeUseItemButter");
+    EXPECT_TRUE(std::find(live.begin(), live.end(), first) == live.end() || first->pendingDestroy());
     until(t0, 1.0 + kFrame);
     EXPECT_EQ(copies("AnimeUseItemButter").size(), 1u) << "the second knob";
 }

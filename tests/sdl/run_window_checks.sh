@@ -4,6 +4,7 @@
 #   - the upstairs kitchen (710, 730, 840) is drawn;
 #   - a tap at the pixel centre of an arrow moves to another screen;
 #   - texts in the twelve languages (Japanese and Arabic checked) leave ink with the Noto fonts;
+#   - the title and the menu in three scripts (Latin, Japanese, Arabic) draw their texts;
 #   - shapes, sprites, the overlay camera over the UI (and its depth setting), scroll clipping,
 #     a tapped button moving a slider;
 #   - a picture made at run time (read back from a PNG file) drawn like any sprite;
@@ -116,7 +117,7 @@ set-store EventInfo string $progress
 set-store TenbinCoinCount int 3
 set-store SaveGameOn int 1
 wait 4
-tap CanvasUI/TitleUIObj/ContinueButton
+tap CanvasUI/TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/LoadButton
 wait 2
 screenshot $out/shop-100.png
 send PanelWall OnScreenButton 600
@@ -137,7 +138,7 @@ check test "$(screen_of < "$out/shop.out")" = 680
 kitchen_script() {  # kitchen_script STAGE SCREEN...
   printf 'wait 1\nsend UIController DispTestSkipBoard\nframes 1\n'
   printf 'tap CanvasUI/PanelCanvas/TestSkipBoard/P1Obj/SkipButton%s\nframes 1\n' "$1"
-  printf 'tap CanvasUI/TitleUIObj/ContinueButton\nwait 1\n'
+  printf 'tap CanvasUI/TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/LoadButton\nwait 1.5\n'
   shift
   for s in "$@"; do printf 'send PanelWall OnScreenButton %s\nwait 1.5\nscreenshot %s\n' "$s" "$out/kitchen-$s.png"; done
   printf 'dump\n'
@@ -166,6 +167,24 @@ for row in 0 1 2 3 4 5 6 7 8 9 10 11; do
 done
 check "$shot" ink "$out/texts.png" 40 40 480 300 0.02    # Japanese, wrapped
 check "$shot" ink "$out/texts.png" 560 40 480 300 0.02   # Arabic, wrapped
+
+# ---- the title and the menu board in three scripts: English, Japanese, Arabic (the device language
+# picks the game's at the first start)
+for lang in en ja ar; do
+  cat > "$work/menus-$lang.script" << EOS
+wait 3
+screenshot $out/title-$lang.png
+send UIController StartNewGame
+wait 1.5
+tap CanvasUI/GameUIObj/GameUICanvas/MenuObj/MenuButton
+frames 2
+screenshot $out/menu-$lang.png
+EOS
+  if game "menus-$lang" --lang "$lang"; then pass; else fail "the $lang title and menu run (see $out/menus-$lang.log)"; fi
+  check "$shot" ink "$out/title-$lang.png" 140 1000 800 200 0.02  # the logo
+  check "$shot" ink "$out/menu-$lang.png" 240 1520 600 100 0.02   # the menu board's title
+done
+check "$shot" differ "$out/title-en.png" "$out/title-ja.png"      # the Japanese logo
 
 # ---- shapes, sprites, overlay camera, scroll clipping, a button
 cat > "$work/stage.script" << EOS
