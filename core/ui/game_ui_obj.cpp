@@ -16,8 +16,8 @@ namespace {
 
 using AC = ApplicationController;
 
-void place(const engine::ObjectHandle& h, float x, float y) {
-    if (engine::SceneObject* o = h.get()) o->transform().setLocalPosition({x, y, 0.f});
+void place(const engine::ObjectHandle& h, float x, float y, float scale) {
+    if (engine::SceneObject* o = h.get()) o->transform().setLocalPosition({x * scale, y * scale, 0.f});
 }
 
 }  // namespace
@@ -42,14 +42,15 @@ void GameUIObj::awake() {
 }
 
 void GameUIObj::SetInitGameScreen() {
+    const float k = LayoutUnitScale(FindCanvasUI(gameObject()));
     if (AC::onAspect34 || AC::onAspect4159) {
-        place(m_MenuButtonObj, -310.f, 0.f);
-        place(m_HintButtonObj, 210.f, 0.f);
+        place(m_MenuButtonObj, -310.f, 0.f, k);
+        place(m_HintButtonObj, 210.f, 0.f, k);
     } else if (AC::onAspect919 || AC::onAspect12) {
-        place(m_MenuObj, 0.f, 468.f);
-        place(m_LockImageObj, 0.f, 468.f);
-        place(m_MoveButtonObj, 0.f, -320.f);
-        place(m_ItemObj, 0.f, -428.f);
+        place(m_MenuObj, 0.f, 468.f, k);
+        place(m_LockImageObj, 0.f, 468.f, k);
+        place(m_MoveButtonObj, 0.f, -320.f, k);
+        place(m_ItemObj, 0.f, -428.f, k);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/ui/lock_image_obj.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "tests/core/nav_fixture.h"
 
@@ -266,32 +267,43 @@ TEST_F(UiHubTest, GameScreenLayoutByAspect) {
         const char* name;
         bool* flag;
         glm::vec2 menuButton, hintButton, menuObj, lock, moveButtons, items;
+        bool placesButtons, placesGroups;  // which positions the layout writes (scaled with the canvas)
     };
     // The fixture's own positions.
     const glm::vec2 mb{-300, 600}, hb{300, 600}, mo{0, 0}, lk{0, 500}, mv{0, -500}, it{0, -600};
     const Case cases[] = {
-        {"3:4", &AC::onAspect34, {-310, 0}, {210, 0}, mo, lk, mv, it},
-        {"41:59", &AC::onAspect4159, {-310, 0}, {210, 0}, mo, lk, mv, it},
-        {"9:19", &AC::onAspect919, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}},
-        {"1:2", &AC::onAspect12, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}},
-        {"other", nullptr, mb, hb, mo, lk, mv, it},
+        {"3:4", &AC::onAspect34, {-310, 0}, {210, 0}, mo, lk, mv, it, true, false},
+        {"41:59", &AC::onAspect4159, {-310, 0}, {210, 0}, mo, lk, mv, it, true, false},
+        {"9:19", &AC::onAspect919, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}, false, true},
+        {"1:2", &AC::onAspect12, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}, false, true},
+        {"other", nullptr, mb, hb, mo, lk, mv, it, false, false},
     };
     auto pos = [this](const char* p) {
         return glm::vec2(find(std::string("CanvasUI/GameUIObj/") + p)->transform().localPosition());
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        if (c.flag) *c.flag = true;
-        send("StartLoadGame");
-        send("StartLoadGame");  // absolute positions: repeating changes nothing
-        EXPECT_EQ(pos("GameUICanvas/MenuObj/MenuButton"), c.menuButton);
-        EXPECT_EQ(pos("GameUICanvas/MenuObj/HintButton"), c.hintButton);
-        EXPECT_EQ(pos("GameUICanvas/MenuObj"), c.menuObj);
-        EXPECT_EQ(pos("GameUICanvas/LockImageObj"), c.lock);
-        EXPECT_EQ(pos("GameUIMoveButtonCanvas/MoveButtonObj"), c.moveButtons);
-        EXPECT_EQ(pos("GameUIItemCanvas/ItemObj"), c.items);
+    // No scaler: the layout's own units; a 1080 x 1920 canvas (the game's) draws them twice as large,
+    // so a tall screen's arrows and item bar stay near the bottom edge.
+    for (float referenceHeight : {0.f, 1920.f}) {
+        const float k = referenceHeight > 0.f ? referenceHeight / 960.f : 1.f;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at reference height " + std::to_string(referenceHeight));
+            TearDown();
+            SetUp();
+            if (referenceHeight > 0.f)
+                find("CanvasUI")
+                    ->addComponent<engine::CanvasScaler>()
+                    ->setReferenceResolution({referenceHeight * 9.f / 16.f, referenceHeight});
+            if (c.flag) *c.flag = true;
+            send("StartLoadGame");
+            send("StartLoadGame");  // absolute positions: repeating changes nothing
+            const float kb = c.placesButtons ? k : 1.f, kg = c.placesGroups ? k : 1.f;
+            EXPECT_EQ(pos("GameUICanvas/MenuObj/MenuButton"), c.menuButton * kb);
+            EXPECT_EQ(pos("GameUICanvas/MenuObj/HintButton"), c.hintButton * kb);
+            EXPECT_EQ(pos("GameUICanvas/MenuObj"), c.menuObj * kg);
+            EXPECT_EQ(pos("GameUICanvas/LockImageObj"), c.lock * kg);
+            EXPECT_EQ(pos("GameUIMoveButtonCanvas/MoveButtonObj"), c.moveButtons * kg);
+            EXPECT_EQ(pos("GameUIItemCanvas/ItemObj"), c.items * kg);
+        }
     }
 }
 
