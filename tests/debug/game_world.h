@@ -33,7 +33,7 @@ protected:
         engine::setStore(&store);
         engine::Log::clear();
         savedScreen_ = engine::screenSize();
-        engine::setScreenSize({1080, 1920});
+        engine::setScreenSize(screen_);
         engine::setDebugBuild(debugBuild_);
         engine::adverts().settings().off = !adverts_;
         engine::resources().setRoot(KISSA_SOURCE_DIR "/content");
@@ -89,6 +89,7 @@ protected:
 
     engine::World world;
     engine::MemoryStore store;
+    glm::ivec2 screen_{1080, 1920};  // a derived fixture may set another screen before SetUp
 
 private:
     bool debugBuild_;

@@ -26,7 +26,9 @@ constexpr double kEpsilon = 1e-9;
 // Above every canvas of the game; the full-screen advert above the banners.
 constexpr int kBannerSortOrder = 31000;
 constexpr int kFullScreenSortOrder = 32000;
-constexpr float kStripHeight = 64.f;
+// The bottom strip stays below the game's item bar, the top one above its menu buttons.
+constexpr float kBannerHeight = 64.f;
+constexpr float kSecondBannerHeight = 44.f;
 
 UiColor rgb(int r, int g, int b, int a = 255) {
     return UiColor{glm::vec4(r / 255.f, g / 255.f, b / 255.f, a / 255.f)};
@@ -74,7 +76,8 @@ Text* addText(SceneObject* o, const std::string& text, int size, UiColor color) 
 ObjectHandle makeStrip(const char* name, bool top, UiColor color, const std::string& label) {
     SceneObject* root = makeRootCanvas(name, kBannerSortOrder);
     const float edge = top ? 1.f : 0.f;
-    SceneObject* strip = makeRect("Strip", root, {0.f, edge}, {1.f, edge}, {0.5f, edge}, {0.f, kStripHeight}, {0.f, 0.f});
+    const float height = top ? kSecondBannerHeight : kBannerHeight;
+    SceneObject* strip = makeRect("Strip", root, {0.f, edge}, {1.f, edge}, {0.5f, edge}, {0.f, height}, {0.f, 0.f});
     addImage(strip, color, true);
     SceneObject* text = makeRect("Text", strip, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     addText(text, label, 28, rgb(70, 70, 70));
@@ -380,8 +383,10 @@ void AdvertNetwork::refreshStandIns() {
     if (Text* t = countdown_.get()) {
         const auto fs = fullScreen();
         const int left = int(std::ceil(fs->secondsLeft - kEpsilon));
-        t->gameObject()->setActive(!fs->closable);
-        t->setText(std::to_string(std::max(left, 0)));
+        const bool video = fs->format == AdvertFormat::Rewarded;
+        t->gameObject()->setActive(!fs->closable || video);
+        t->setFontSize(fs->closable ? 72 : 160);
+        t->setText(fs->closable ? "Reward earned" : std::to_string(std::max(left, 0)));
     }
     if (SceneObject* close = closeButton_.get()) close->setActive(showing_->closable);
 }
