@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "core/state/application_controller.h"
@@ -241,7 +242,9 @@ void ScreenShotController::CaptureScreenShot(int slot, onCaptureScreenShotComple
 engine::Routine ScreenShotController::CoCaptureScreenShot(int slot, onCaptureScreenShotComplete callback) {
     co_await engine::endOfFrame();
     const glm::ivec2 screen = engine::screenSize();
-    engine::Log::info("CaptureScreen width = " + std::to_string(screen.x) + ", height = " + std::to_string(m_Height));
+    std::ostringstream height;
+    height << m_Height;  // as "1310.4"
+    engine::Log::info("CaptureScreen width = " + std::to_string(screen.x) + ", height = " + height.str());
     std::optional<engine::ImageRGBA> shot = engine::captureScreen();
     std::optional<engine::ImageRGBA> strip = shot ? CutStrip(*shot, m_RectY, m_Height) : std::nullopt;
     if (!strip) {
