@@ -234,7 +234,8 @@ for s in adverts-title photo-gate advert-countdown advert-reward notebook-captur
   check "$shot" drawn "$out/$s.png"
 done
 check "$shot" differ "$out/photo-gate.png" "$out/advert-countdown.png" "$out/advert-reward.png" \
-  "$out/notebook-capture.png" "$out/notebook-view.png" "$out/notebook-locked-gate.png"
+  "$out/notebook-capture.png" "$out/notebook-view.png"
+check "$shot" differ "$out/notebook-view.png" "$out/notebook-locked-gate.png"  # the gate only changes its text
 check "$shot" color "$out/adverts-title.png" 20 10 236 236 236       # the SDK banner at the bottom
 check "$shot" color "$out/adverts-title.png" 20 1910 255 238 206     # the second network's at the top
 check "$shot" color "$out/advert-countdown.png" 100 100 28 30 44     # the video covers the screen
