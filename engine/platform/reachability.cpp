@@ -27,9 +27,12 @@ std::optional<NetworkReachability> parseReachability(std::string_view word) {
 
 std::string_view reachabilityName(NetworkReachability r) {
     switch (r) {
-        case NetworkReachability::NotReachable: return "none";
-        case NetworkReachability::ViaCarrierDataNetwork: return "carrier";
-        case NetworkReachability::ViaLocalAreaNetwork: return "lan";
+        case NetworkReachability::NotReachable:
+            return "none";
+        case NetworkReachability::ViaCarrierDataNetwork:
+            return "carrier";
+        case NetworkReachability::ViaLocalAreaNetwork:
+            return "lan";
     }
     return "none";
 }

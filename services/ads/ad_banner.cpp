@@ -10,7 +10,8 @@ KISSA_REGISTER(AdBanner)
 void AdBanner::RequestBanner() {
     DestroyBanner();
     const std::string& unit = ApplicationController::OnAdsTest ? m_TestAdUnitId : m_Android_Banner_adUnitId;
-    bannerView = engine::BannerView::create(unit, engine::BannerView::Size::Smart, engine::BannerView::Position::Bottom);
+    bannerView = engine::BannerView::create(unit, engine::BannerView::Size::Smart,
+                                            engine::BannerView::Position::Bottom);
     bannerView->onFailedToLoad = [self = engine::Handle<AdBanner>(this)](const engine::AdvertError& e) {
         if (AdBanner* b = self.get()) b->HandleOnAdFailedToLoad(e);
     };

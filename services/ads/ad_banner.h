@@ -20,7 +20,7 @@ public:
     std::string m_Android_Banner_adUnitId;
     std::string m_iOS_Banner_adUnitId;  // not read on this platform
     std::string m_TestAdUnitId{engine::kTestBannerUnitId};
-    std::string m_TestAdUnitIdiOS;      // not read on this platform
+    std::string m_TestAdUnitIdiOS;  // not read on this platform
     std::shared_ptr<engine::BannerView> bannerView;
 
     static void bind(engine::Binder<AdBanner>& b) {

@@ -19,7 +19,7 @@ public:
     std::string m_Android_Interstitial_adUnitId;
     std::string m_iOS_Interstitial_adUnitId;  // not read on this platform
     std::string m_TestAdUnitId{engine::kTestInterstitialUnitId};
-    std::string m_TestAdUnitIdiOS;            // not read on this platform
+    std::string m_TestAdUnitIdiOS;  // not read on this platform
     std::shared_ptr<engine::InterstitialAd> interstitial;
 
     static void bind(engine::Binder<AdInterstitial>& b) {

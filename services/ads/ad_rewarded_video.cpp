@@ -108,10 +108,17 @@ void AdRewardedVideo::HandleRewardedAdFailedToShow(const engine::AdvertError&) {
 
 void AdRewardedVideo::HandleUserEarnedReward(const engine::AdvertReward&) {
     switch (m_PlayVideoType) {
-        case Const::RewardedVideoType::HINT: sendTo("UIController", "DispHintBoard"); break;
-        case Const::RewardedVideoType::ANSWER: sendTo("UIController", "DispAnswerBoard"); break;
-        case Const::RewardedVideoType::SCREEN_SHOT: sendTo("ScreenShotController", "UnlockScreenShot"); break;
-        default: break;
+        case Const::RewardedVideoType::HINT:
+            sendTo("UIController", "DispHintBoard");
+            break;
+        case Const::RewardedVideoType::ANSWER:
+            sendTo("UIController", "DispAnswerBoard");
+            break;
+        case Const::RewardedVideoType::SCREEN_SHOT:
+            sendTo("ScreenShotController", "UnlockScreenShot");
+            break;
+        default:
+            break;
     }
 }
 

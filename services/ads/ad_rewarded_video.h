@@ -28,7 +28,7 @@ public:
     std::string m_iOS_RewardedVideo_adUnitId;  // not read on this platform
     std::string adUnitId;                      // chosen when first active
     std::string m_TestAdUnitId{engine::kTestRewardedUnitId};
-    std::string m_TestAdUnitIdiOS;             // not read on this platform
+    std::string m_TestAdUnitIdiOS;  // not read on this platform
     std::shared_ptr<engine::RewardedAd> rewardedAd;
     int m_PlayVideoType = 0;  // Const::RewardedVideoType of the last video asked for
     static inline bool m_OnAdLoaded = false;

@@ -103,12 +103,18 @@ void LoadAdsBoard::RewardedAdLoaded() {
     m_OnShowMovie = true;
     m_OnCheckAdLoading = false;
     switch (m_VideoType) {
-        case Const::RewardedVideoType::HINT: SendToTagRequired("AdController", "ShowMovieAds"); break;
-        case Const::RewardedVideoType::ANSWER: SendToTagRequired("AdController", "ShowMovieAdsForAnswer"); break;
+        case Const::RewardedVideoType::HINT:
+            SendToTagRequired("AdController", "ShowMovieAds");
+            break;
+        case Const::RewardedVideoType::ANSWER:
+            SendToTagRequired("AdController", "ShowMovieAdsForAnswer");
+            break;
         case Const::RewardedVideoType::SCREEN_SHOT:
             SendToTagRequired("AdController", "ShowMovieAdsForScreenShot");
             break;
-        default: engine::Log::error("LoadAdsBoard: no video purpose " + std::to_string(m_VideoType)); break;
+        default:
+            engine::Log::error("LoadAdsBoard: no video purpose " + std::to_string(m_VideoType));
+            break;
     }
     engine::world().destroy(gameObject());
 }

@@ -15,17 +15,18 @@ KISSA_REGISTER(WatchAdsAnswerBoard)
 KISSA_REGISTER(WatchAdsScreenShotBoard)
 
 void WatchAdsBoardBase::OnCheckButton() {
-    BoardButtonTap(m_OnButton, m_CheckButtonObj.get(), 0.5f, [self = engine::Handle<WatchAdsBoardBase>(this)] {
-        WatchAdsBoardBase* board = self.get();
-        if (!board) return;
-        AdController* ads = AdController::Find();
-        if (!AdController::m_OnInitAds || !ads) {
-            board->m_OnButton = false;
-            return;
-        }
-        board->ShowMovie(*ads);
-        engine::world().destroy(board->gameObject());
-    });
+    BoardButtonTap(m_OnButton, m_CheckButtonObj.get(), 0.5f,
+                   [self = engine::Handle<WatchAdsBoardBase>(this)] {
+                       WatchAdsBoardBase* board = self.get();
+                       if (!board) return;
+                       AdController* ads = AdController::Find();
+                       if (!AdController::m_OnInitAds || !ads) {
+                           board->m_OnButton = false;
+                           return;
+                       }
+                       board->ShowMovie(*ads);
+                       engine::world().destroy(board->gameObject());
+                   });
 }
 
 void WatchAdsBoardBase::OnCloseButton() {

@@ -44,7 +44,8 @@ void NoteBoard::awake() {
         return engine::Handle<engine::Image>(i);
     };
     screenShotController = engine::Handle<ScreenShotController>(ScreenShotController::Find());
-    if (!screenShotController.get()) engine::Log::error("NoteBoard: no photo manager (tag \"ScreenShotController\")");
+    if (!screenShotController.get())
+        engine::Log::error("NoteBoard: no photo manager (tag \"ScreenShotController\")");
     m_PhotoFrameImageObj = engine::ObjectHandle(find("PhotoFrameImage"));
     m_PhotoFrameWakuImageObj = engine::ObjectHandle(find("PhotoFrameWakuImage"));
     m_CaputureImageObj = engine::ObjectHandle(find("CaptureImage"));
@@ -98,8 +99,12 @@ void NoteBoard::SetThumbnail() {
                 setActive(m_ThumbnailImageObj[size_t(k)], true);
                 if (pictures) showPicture(m_ThumbnailImage[size_t(k)], (*pictures)[size_t(k)]);
                 break;
-            case CONST_LOCK: setActive(m_LockImageObj[size_t(k)], true); break;
-            default: setActive(m_CameraImageObj[size_t(k)], true); break;
+            case CONST_LOCK:
+                setActive(m_LockImageObj[size_t(k)], true);
+                break;
+            default:
+                setActive(m_CameraImageObj[size_t(k)], true);
+                break;
         }
     }
     SetColorThumbnailFrameColor();
@@ -138,8 +143,8 @@ void NoteBoard::OnCaptureButton() {
     m_OnButton = true;
     setActive(m_FlashImageObj, true);
     if (engine::AudioSource* shutter = m_MyAudioSource.get()) shutter->play();
-    for (const auto* h : {&m_PhotoFrameImageObj, &m_PhotoFrameWakuImageObj, &m_CaputureImageObj, &CaptureButtonObj,
-                          &m_ReturnButtonObj, &m_DeleteButtonObj})
+    for (const auto* h : {&m_PhotoFrameImageObj, &m_PhotoFrameWakuImageObj, &m_CaputureImageObj,
+                          &CaptureButtonObj, &m_ReturnButtonObj, &m_DeleteButtonObj})
         setActive(*h, false);
     startRoutine("CoCapture");
 }
@@ -152,9 +157,10 @@ engine::Routine NoteBoard::CoCapture() {
         CaptureDone(nullptr);
         co_return;
     }
-    c->CaptureScreenShot(m_SelectThumbnailNo, [self = engine::Handle<NoteBoard>(this)](const engine::RuntimePicture* p) {
-        if (NoteBoard* board = self.get()) board->CaptureDone(p);
-    });
+    c->CaptureScreenShot(m_SelectThumbnailNo,
+                         [self = engine::Handle<NoteBoard>(this)](const engine::RuntimePicture* p) {
+                             if (NoteBoard* board = self.get()) board->CaptureDone(p);
+                         });
 }
 
 void NoteBoard::CaptureDone(const engine::RuntimePicture* picture) {
@@ -208,7 +214,9 @@ void NoteBoard::ThumbnailButtonProc(int slot) {
             sendTo("ScreenShotController", "DispWatchAdsScreenShotBoardUnlockThumbnail");
             Close();
             return;
-        default: DispCapturePhotoFrame(); break;
+        default:
+            DispCapturePhotoFrame();
+            break;
     }
     m_OnButton = false;
 }

@@ -47,7 +47,8 @@ std::optional<engine::ImageRGBA> CutStrip(const engine::ImageRGBA& screen, float
     strip.height = h;
     const size_t row = size_t(screen.width) * 4;
     const size_t top = size_t(screen.height - y0 - h);
-    strip.pixels.assign(screen.pixels.begin() + long(top * row), screen.pixels.begin() + long((top + size_t(h)) * row));
+    strip.pixels.assign(screen.pixels.begin() + long(top * row),
+                        screen.pixels.begin() + long((top + size_t(h)) * row));
     for (size_t i = 3; i < strip.pixels.size(); i += 4) strip.pixels[i] = 255;
     return strip;
 }
@@ -61,8 +62,8 @@ ScreenShotController* ScreenShotController::Find() {
 
 // ---------------------------------------------------------------- rules
 
-std::optional<ScreenShotController::SlotStates> ScreenShotController::ParseThumbnailInfo(std::string_view stored,
-                                                                                       std::string& why) {
+std::optional<ScreenShotController::SlotStates> ScreenShotController::ParseThumbnailInfo(
+    std::string_view stored, std::string& why) {
     if (stored.size() != SLOT_COUNT) {
         why = "not four digits";
         return std::nullopt;
@@ -213,7 +214,7 @@ void ScreenShotController::OnScreenShotButton() {
     sendTo("UIController", "UnDispMenuButton");
     sendTo("PanelWall", "UnDispMoveButton");
     sendTo("ItemController", "SetActiveItemSlot", engine::Arg(false));
-    const engine::TemplateRef& prefab = m_AspectSizeFlag == CONST_ASPECT_919 ? m_NoteBoard919Prefab
+    const engine::TemplateRef& prefab = m_AspectSizeFlag == CONST_ASPECT_919  ? m_NoteBoard919Prefab
                                         : m_AspectSizeFlag == CONST_ASPECT_34 ? m_NoteBoard34Prefab
                                                                               : m_NoteBoard916Prefab;
     m_NoteBoardObj = engine::ObjectHandle(OpenPanel(prefab, "photo notebook"));
@@ -293,7 +294,9 @@ void ScreenShotController::DeleteFile(int slot, onDeleteFileComplete callback) {
         const std::filesystem::path path = engine::dataFolder() / m_FileName[size_t(slot)];
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) std::filesystem::remove(path, ec);
-        if (ec) engine::Log::error("ScreenShotController: cannot delete \"" + path.string() + "\": " + ec.message());
+        if (ec)
+            engine::Log::error("ScreenShotController: cannot delete \"" + path.string() +
+                               "\": " + ec.message());
     }
     if (callback) callback();
 }

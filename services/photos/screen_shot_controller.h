@@ -75,7 +75,8 @@ public:
         b.setting("m_WatchAdsScreenShotBoardPrefab", &C::m_WatchAdsScreenShotBoardPrefab);
         b.message("OnScreenShotButton", &C::OnScreenShotButton);
         b.message("UnlockScreenShot", &C::UnlockScreenShot);
-        b.message("DispWatchAdsScreenShotBoardUnlockThumbnail", &C::DispWatchAdsScreenShotBoardUnlockThumbnail);
+        b.message("DispWatchAdsScreenShotBoardUnlockThumbnail",
+                  &C::DispWatchAdsScreenShotBoardUnlockThumbnail);
     }
 
     // The manager of the scene (the component on the object tagged "ScreenShotController").

@@ -32,7 +32,8 @@ protected:
         const fs::path file = data_.string() + "-script.txt";
         std::ofstream(file) << script;
         const fs::path store = kissa_test::freshStorePath("advert-runs");
-        auto r = kissa_test::runTool("kissa-headless --scene title " + args + " --store " + store.string() + " --script " + file.string(),
+        auto r = kissa_test::runTool("kissa-headless --scene title " + args + " --store " + store.string() +
+                                         " --script " + file.string(),
                                      false);
         fs::remove(file);
         fs::remove(store);
@@ -41,7 +42,8 @@ protected:
     // "format event" of every record in a dump's adverts section.
     static std::vector<std::string> events(const json& dump) {
         std::vector<std::string> out;
-        for (const json& e : dump["adverts"]) out.push_back(e["format"].get<std::string>() + " " + e["event"].get<std::string>());
+        for (const json& e : dump["adverts"])
+            out.push_back(e["format"].get<std::string>() + " " + e["event"].get<std::string>());
         return out;
     }
     fs::path data_;
@@ -50,27 +52,36 @@ protected:
 constexpr const char* kCamera = "CanvasUI/GameUIObj/GameScreenShotCanvas/ScreenShotButton";
 
 TEST_F(AdvertRunsTest, APhotoSlotBoughtWithAVideoAndAPhotoTakenIntoIt) {
-    const std::string script = std::string("frames 1\nworkers\nframes 1\nwait 1.1\ndump\n") +
-                               "send UIController StartNewGame\nwait 2\n" +
-                               "tap " + kCamera + "\nframes 1\n"
-                               "tap CanvasUI/PanelCanvas/WatchAdsScreenShotBoard/CheckButton\nwait 0.5\ndump\n"
-                               "wait 5\ntap SimulatedAdvert/CloseButton\nframes 2\ndump\n"
-                               "tap " + kCamera + "\nframes 1\n"
-                               "tap CanvasUI/PanelCanvas/NoteBoard916/CaptureButton\nwait 0.3\nworkers\nframes 1\ndump\n";
+    const std::string script =
+        std::string("frames 1\nworkers\nframes 1\nwait 1.1\ndump\n") +
+        "send UIController StartNewGame\nwait 2\n" + "tap " + kCamera +
+        "\nframes 1\n"
+        "tap CanvasUI/PanelCanvas/WatchAdsScreenShotBoard/CheckButton\nwait 0.5\ndump\n"
+        "wait 5\ntap SimulatedAdvert/CloseButton\nframes 2\ndump\n"
+        "tap " +
+        kCamera +
+        "\nframes 1\n"
+        "tap CanvasUI/PanelCanvas/NoteBoard916/CaptureButton\nwait 0.3\nworkers\nframes 1\ndump\n";
     auto r = run("", script);
     ASSERT_EQ(r.status, 0) << r.out;
     ASSERT_EQ(r.dumps.size(), 4u);
-    const std::vector<std::string> ready{"network mediation-adapter", "network initialize", "second-banner show",
-                                         "network initialized",       "banner load",        "interstitial load",
-                                         "rewarded load",             "banner loaded",      "interstitial loaded",
+    const std::vector<std::string> ready{"network mediation-adapter",
+                                         "network initialize",
+                                         "second-banner show",
+                                         "network initialized",
+                                         "banner load",
+                                         "interstitial load",
+                                         "rewarded load",
+                                         "banner loaded",
+                                         "interstitial loaded",
                                          "rewarded loaded"};
     EXPECT_EQ(events(r.dumps[0]), ready);
     EXPECT_FALSE(r.dumps[0]["store"].contains("ThumbnailInfo")) << "all locked, nothing written";
-    const std::vector<std::string> shown{"banner destroy", "second-banner pause", "second-banner hide", "rewarded show",
-                                         "rewarded opening"};
+    const std::vector<std::string> shown{"banner destroy", "second-banner pause", "second-banner hide",
+                                         "rewarded show", "rewarded opening"};
     EXPECT_EQ(events(r.dumps[1]), shown);
-    const std::vector<std::string> closed{"rewarded reward", "rewarded closed", "banner load", "second-banner show",
-                                          "second-banner resume", "rewarded load"};
+    const std::vector<std::string> closed{"rewarded reward",    "rewarded closed",      "banner load",
+                                          "second-banner show", "second-banner resume", "rewarded load"};
     EXPECT_EQ(events(r.dumps[2]), closed);
     EXPECT_EQ(r.dumps[2]["store"]["ThumbnailInfo"], "0022");
     EXPECT_EQ(r.dumps[3]["store"]["ThumbnailInfo"], "1022");
@@ -89,14 +100,14 @@ TEST_F(AdvertRunsTest, TheCommandLinesAdvertSettings) {
     const Case cases[] = {
         {"--no-ads", {}, "0000"},
         {"--network none --ads-load-delay 0.5",
-         {"network mediation-adapter", "network initialize", "second-banner show", "network initialized", "banner load",
-          "interstitial load", "rewarded load", "banner failed-to-load", "interstitial failed-to-load",
-          "rewarded failed-to-load"},
+         {"network mediation-adapter", "network initialize", "second-banner show", "network initialized",
+          "banner load", "interstitial load", "rewarded load", "banner failed-to-load",
+          "interstitial failed-to-load", "rewarded failed-to-load"},
          ""},
         {"--ads-fail-rate 1 --ads-load-delay 0.5",
-         {"network mediation-adapter", "network initialize", "second-banner show", "network initialized", "banner load",
-          "interstitial load", "rewarded load", "banner failed-to-load", "interstitial failed-to-load",
-          "rewarded failed-to-load"},
+         {"network mediation-adapter", "network initialize", "second-banner show", "network initialized",
+          "banner load", "interstitial load", "rewarded load", "banner failed-to-load",
+          "interstitial failed-to-load", "rewarded failed-to-load"},
          ""},
     };
     for (const Case& c : cases) {
@@ -106,7 +117,8 @@ TEST_F(AdvertRunsTest, TheCommandLinesAdvertSettings) {
         ASSERT_EQ(r.dumps.size(), 1u);
         EXPECT_EQ(events(r.dumps[0]), c.first);
         const json& store = r.dumps[0]["store"];
-        EXPECT_EQ(store.contains("ThumbnailInfo") ? store["ThumbnailInfo"].get<std::string>() : "", c.thumbnails);
+        EXPECT_EQ(store.contains("ThumbnailInfo") ? store["ThumbnailInfo"].get<std::string>() : "",
+                  c.thumbnails);
     }
     auto bad = kissa_test::runTool("kissa-headless --ads-fail-rate 2");
     EXPECT_EQ(bad.status, 2);

@@ -26,7 +26,8 @@ namespace kissa::testing {
 
 class GameWorld : public ::testing::Test {
 protected:
-    explicit GameWorld(bool debugBuild = false, bool adverts = false) : debugBuild_(debugBuild), adverts_(adverts) {}
+    explicit GameWorld(bool debugBuild = false, bool adverts = false)
+        : debugBuild_(debugBuild), adverts_(adverts) {}
 
     void SetUp() override {
         ApplicationController::resetState();

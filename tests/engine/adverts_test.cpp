@@ -1,8 +1,6 @@
 // The simulated advert network: start-up on a worker handed to the main thread, load outcomes,
 // full-screen adverts with their countdown and close button, banners on screen, and the
 // command-line settings.
-#include "engine/platform/adverts/advert_network.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/adverts/advert_network.h"
 #include "engine/platform/adverts/advert_options.h"
 #include "engine/platform/adverts/second_banner_view.h"
 #include "engine/platform/executor.h"
@@ -274,10 +273,14 @@ TEST(AdvertOptions, CommandLine) {
         {{"--network", "carrier"}, OptionParse::Taken, ""},
         {{"--network", "wifi"}, OptionParse::Bad, "--network wants none, carrier or lan, got wifi"},
         {{"--ads-load-delay", "2.5"}, OptionParse::Taken, ""},
-        {{"--ads-load-delay", "-1"}, OptionParse::Bad, "--ads-load-delay wants seconds from 0 to 3600, got -1"},
+        {{"--ads-load-delay", "-1"},
+         OptionParse::Bad,
+         "--ads-load-delay wants seconds from 0 to 3600, got -1"},
         {{"--ads-fail-rate", "0.25"}, OptionParse::Taken, ""},
         {{"--ads-fail-rate", "1.5"}, OptionParse::Bad, "--ads-fail-rate wants a rate from 0 to 1, got 1.5"},
-        {{"--ads-show-fail-rate", "nan"}, OptionParse::Bad, "--ads-show-fail-rate wants a rate from 0 to 1, got nan"},
+        {{"--ads-show-fail-rate", "nan"},
+         OptionParse::Bad,
+         "--ads-show-fail-rate wants a rate from 0 to 1, got nan"},
         {{"--ads-fail-rate"}, OptionParse::Bad, "--ads-fail-rate needs a value"},
         {{"--screen", "10x10"}, OptionParse::NotMine, ""},
     };
@@ -292,14 +295,18 @@ TEST(AdvertOptions, CommandLine) {
         int i = 1;
         EXPECT_EQ(parseAdvertOption(int(raw.size()), raw.data(), i, o, error), c.want);
         EXPECT_EQ(error, c.error);
-        if (c.want == OptionParse::Taken) EXPECT_EQ(i, int(raw.size()) - 1) << "past the value";
+        if (c.want == OptionParse::Taken) {
+            EXPECT_EQ(i, int(raw.size()) - 1) << "past the value";
+        }
     }
     AdvertOptions o;
     std::vector<std::string> argv{"kissa", "--ads-fail-rate", "0.25", "--network", "none", "--no-ads"};
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());
     std::string error;
-    for (int i = 1; i < int(raw.size()); ++i) ASSERT_EQ(parseAdvertOption(6, raw.data(), i, o, error), OptionParse::Taken);
+    for (int i = 1; i < int(raw.size()); ++i) {
+        ASSERT_EQ(parseAdvertOption(6, raw.data(), i, o, error), OptionParse::Taken);
+    }
     EXPECT_DOUBLE_EQ(o.settings.failureRate, 0.25);
     EXPECT_EQ(o.network, NetworkReachability::NotReachable);
     EXPECT_TRUE(o.settings.off);

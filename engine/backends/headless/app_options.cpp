@@ -57,7 +57,8 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             o.debugBuild = true;
         } else if (a == "--log") {
             o.echoLog = true;
-        } else if (OptionParse p = parseAdvertOption(argc, argv, i, o.adverts, error); p != OptionParse::NotMine) {
+        } else if (OptionParse p = parseAdvertOption(argc, argv, i, o.adverts, error);
+                   p != OptionParse::NotMine) {
             if (p == OptionParse::Bad) return std::nullopt;
         } else if (rest && a.rfind("--", 0) == 0) {
             rest->push_back(a);

@@ -77,7 +77,8 @@ ObjectHandle makeStrip(const char* name, bool top, UiColor color, const std::str
     SceneObject* root = makeRootCanvas(name, kBannerSortOrder);
     const float edge = top ? 1.f : 0.f;
     const float height = top ? kSecondBannerHeight : kBannerHeight;
-    SceneObject* strip = makeRect("Strip", root, {0.f, edge}, {1.f, edge}, {0.5f, edge}, {0.f, height}, {0.f, 0.f});
+    SceneObject* strip =
+        makeRect("Strip", root, {0.f, edge}, {1.f, edge}, {0.5f, edge}, {0.f, height}, {0.f, 0.f});
     addImage(strip, color, true);
     SceneObject* text = makeRect("Text", strip, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     addText(text, label, 28, rgb(70, 70, 70));
@@ -93,9 +94,12 @@ void destroyObject(ObjectHandle& h) {
 
 std::string_view advertFormatName(AdvertFormat f) {
     switch (f) {
-        case AdvertFormat::Banner: return "banner";
-        case AdvertFormat::Interstitial: return "interstitial";
-        case AdvertFormat::Rewarded: return "rewarded";
+        case AdvertFormat::Banner:
+            return "banner";
+        case AdvertFormat::Interstitial:
+            return "interstitial";
+        case AdvertFormat::Rewarded:
+            return "rewarded";
     }
     return "banner";
 }
@@ -170,8 +174,8 @@ void AdvertNetwork::runOnMainThread(std::function<void()> action) {
 // ---------------------------------------------------------------- records
 
 void AdvertNetwork::record(std::string event, std::string format, std::string unit, std::string detail) {
-    records_.push_back({std::round(now() * 1000.0) / 1000.0, std::move(event), std::move(format), std::move(unit),
-                        std::move(detail)});
+    records_.push_back({std::round(now() * 1000.0) / 1000.0, std::move(event), std::move(format),
+                        std::move(unit), std::move(detail)});
     ++untaken_;
     if (records_.size() > kMaxRecords) {
         records_.pop_front();
@@ -262,7 +266,7 @@ void AdvertNetwork::startShow(Advert& a) {
     Showing s;
     s.advert = a.shared_from_this();
     s.seconds = std::max(0.0, a.format() == AdvertFormat::Rewarded ? settings_.rewardedSeconds
-                                                                     : settings_.interstitialSeconds);
+                                                                   : settings_.interstitialSeconds);
     showing_ = std::move(s);
     buildFullScreen();
     schedule(a, 0, [this](Advert& ad) {
@@ -347,7 +351,8 @@ void AdvertNetwork::secondBannerCall(const SecondBannerView& b, const char* even
 
 bool AdvertNetwork::secondBannerShown() const {
     for (const auto& h : secondBanners_)
-        if (auto* b = dynamic_cast<SecondBannerView*>(h.get()); b && b->isActiveAndEnabled() && b->shown()) return true;
+        if (auto* b = dynamic_cast<SecondBannerView*>(h.get()); b && b->isActiveAndEnabled() && b->shown())
+            return true;
     return false;
 }
 
@@ -370,12 +375,14 @@ void AdvertNetwork::refreshStandIns() {
     for (const auto& w : banners_)
         if (auto b = w.lock(); b && b->state() == Advert::State::Loaded) banner = b;
     if (banner && !bannerStrip_.get())
-        bannerStrip_ = makeStrip("SimulatedBanner", false, rgb(236, 236, 236), "Advert (simulated) " + banner->unitId());
+        bannerStrip_ =
+            makeStrip("SimulatedBanner", false, rgb(236, 236, 236), "Advert (simulated) " + banner->unitId());
     if (!banner) destroyObject(bannerStrip_);
 
     const bool second = secondBannerShown();
     if (second && !secondStrip_.get())
-        secondStrip_ = makeStrip("SimulatedSecondBanner", true, rgb(255, 238, 206), "Second network advert (simulated)");
+        secondStrip_ =
+            makeStrip("SimulatedSecondBanner", true, rgb(255, 238, 206), "Second network advert (simulated)");
     if (!second) destroyObject(secondStrip_);
 
     if (!showing_) return;
@@ -396,19 +403,26 @@ void AdvertNetwork::buildFullScreen() {
     if (!showing_) return;
     const Advert& a = *showing_->advert;
     SceneObject* root = makeRootCanvas("SimulatedAdvert", kFullScreenSortOrder);
-    SceneObject* cover = makeRect("Cover", root, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+    SceneObject* cover =
+        makeRect("Cover", root, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     addImage(cover, rgb(28, 30, 44), true);
     const bool video = a.format() == AdvertFormat::Rewarded;
-    SceneObject* title = makeRect("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.f, 120.f}, {0.f, 320.f});
-    addText(title, video ? "Rewarded video (simulated)" : "Interstitial advert (simulated)", 56, rgb(255, 255, 255));
-    SceneObject* unit = makeRect("Unit", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.f, 60.f}, {0.f, 220.f});
+    SceneObject* title =
+        makeRect("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.f, 120.f}, {0.f, 320.f});
+    addText(title, video ? "Rewarded video (simulated)" : "Interstitial advert (simulated)", 56,
+            rgb(255, 255, 255));
+    SceneObject* unit =
+        makeRect("Unit", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.f, 60.f}, {0.f, 220.f});
     addText(unit, a.unitId(), 32, rgb(180, 184, 200));
-    SceneObject* countdown = makeRect("Countdown", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.f, 240.f}, {0.f, -40.f});
+    SceneObject* countdown =
+        makeRect("Countdown", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.f, 240.f}, {0.f, -40.f});
     countdown_ = Handle<Text>(addText(countdown, "", 160, rgb(255, 214, 102)));
-    SceneObject* close = makeRect("CloseButton", root, {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {220.f, 120.f}, {-40.f, -80.f});
+    SceneObject* close =
+        makeRect("CloseButton", root, {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {220.f, 120.f}, {-40.f, -80.f});
     addImage(close, rgb(240, 240, 240), true);
     close->addComponent<Button>()->addOnClick([this] { closeFullScreen(); });
-    SceneObject* label = makeRect("Text", close, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+    SceneObject* label =
+        makeRect("Text", close, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     addText(label, "Close", 44, rgb(30, 30, 30));
     close->setActive(false);
     closeButton_ = close->handle();

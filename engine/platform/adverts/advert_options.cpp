@@ -12,8 +12,8 @@ namespace {
 bool readNumber(std::string_view text, double lo, double hi, double& out) {
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < lo ||
-        v > hi)
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) ||
+        v < lo || v > hi)
         return false;
     out = v;
     return true;

@@ -20,11 +20,11 @@ bool sizeAllowed(long long w, long long h) {
 
 // The simplified libpng interface reports errors in the image struct instead of
 // longjmp, which keeps C++ objects out of harm's way.
-std::optional<std::vector<uint8_t>> encodePngQuietly(int w, int h, std::span<const uint8_t> rgba, std::string& why,
-                                                     bool dropAlpha) {
+std::optional<std::vector<uint8_t>> encodePngQuietly(int w, int h, std::span<const uint8_t> rgba,
+                                                     std::string& why, bool dropAlpha) {
     if (!sizeAllowed(w, h) || rgba.size() != size_t(w) * size_t(h) * 4) {
-        why = "bad picture " + std::to_string(w) + "x" + std::to_string(h) + " with " + std::to_string(rgba.size()) +
-              " bytes";
+        why = "bad picture " + std::to_string(w) + "x" + std::to_string(h) + " with " +
+              std::to_string(rgba.size()) + " bytes";
         return std::nullopt;
     }
     std::vector<uint8_t> rgb;

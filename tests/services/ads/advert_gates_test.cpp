@@ -48,7 +48,8 @@ TEST_P(GatePathsTest, WatchOnTheHintGate) {
 
     send("UIController", "DispWatchAdsBoard");
     TapWatch("WatchAdsBoard");
-    EXPECT_FALSE(shown("CanvasUI/PanelCanvas/WatchAdsBoard")) << "the gate closes once the network has started";
+    EXPECT_FALSE(shown("CanvasUI/PanelCanvas/WatchAdsBoard"))
+        << "the gate closes once the network has started";
     EXPECT_EQ(VideoOnScreen(), c.videoAtOnce);
     EXPECT_EQ(WaitingBoardShows(), c.shows);
     EXPECT_EQ(Count("rewarded", "load") > loads, c.asksAgain);
@@ -70,22 +71,25 @@ TEST_P(GatePathsTest, WatchOnTheHintGate) {
     LoadTime();
     world.frames(1);
     EXPECT_EQ(VideoOnScreen(), c.videoAfterLoad);
-    if (c.videoAfterLoad) EXPECT_EQ(WaitingBoardShows(), "no board");
+    if (c.videoAfterLoad) {
+        EXPECT_EQ(WaitingBoardShows(), "no board");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gates, GatePathsTest,
-    ::testing::Values(GateCase{"Loaded", true, GateCase::Loaded, 0, true, "no board", false, true},
-                      GateCase{"Offline", false, GateCase::Loaded, 0, false, "MessageOffNet+RetryButton", false, false},
-                      GateCase{"StillLoading", true, GateCase::Loading, 0, false, "MessageLoadAds", false, true},
-                      GateCase{"LoadFailed", true, GateCase::Failed, 0, false, "MessageLoadAds", true, true},
-                      GateCase{"FailedToShow", true, GateCase::Loaded, 1, false, "no board", true, false}),
+    ::testing::Values(
+        GateCase{"Loaded", true, GateCase::Loaded, 0, true, "no board", false, true},
+        GateCase{"Offline", false, GateCase::Loaded, 0, false, "MessageOffNet+RetryButton", false, false},
+        GateCase{"StillLoading", true, GateCase::Loading, 0, false, "MessageLoadAds", false, true},
+        GateCase{"LoadFailed", true, GateCase::Failed, 0, false, "MessageLoadAds", true, true},
+        GateCase{"FailedToShow", true, GateCase::Loaded, 1, false, "no board", true, false}),
     [](const ::testing::TestParamInfo<GateCase>& i) { return std::string(i.param.name); });
 
 // What the reward of each purpose opens, and what a closed video gives back.
 struct RewardCase {
     const char* name;
-    const char* open;   // message to the tag below that opens the gate
+    const char* open;  // message to the tag below that opens the gate
     const char* tag;
     const char* board;  // the gate board's name under PanelCanvas
 };
@@ -107,9 +111,15 @@ TEST_P(RewardsTest, TheRewardOpensWhatThePurposeAsked) {
     ASSERT_TRUE(VideoOnScreen());
     world.advance(network().settings().rewardedSeconds + 0.1);
     const std::string name = c.name;
-    if (name == "Hint") EXPECT_TRUE(world.findWithTag("HintBoard"));
-    if (name == "Answer") EXPECT_TRUE(world.findWithTag("AnswerBoard"));
-    if (name == "PhotoSlots") EXPECT_EQ(store.getString("ThumbnailInfo", ""), "0022");
+    if (name == "Hint") {
+        EXPECT_TRUE(world.findWithTag("HintBoard"));
+    }
+    if (name == "Answer") {
+        EXPECT_TRUE(world.findWithTag("AnswerBoard"));
+    }
+    if (name == "PhotoSlots") {
+        EXPECT_EQ(store.getString("ThumbnailInfo", ""), "0022");
+    }
     const int videos = Count("rewarded", "load");
     tap("SimulatedAdvert/CloseButton");
     world.frames(1);
@@ -120,13 +130,13 @@ TEST_P(RewardsTest, TheRewardOpensWhatThePurposeAsked) {
     EXPECT_TRUE(network().secondBannerShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Purposes, RewardsTest,
-                         ::testing::Values(RewardCase{"Hint", "DispWatchAdsBoard", "UIController", "WatchAdsBoard"},
-                                           RewardCase{"Answer", "DispWatchAdsAnswerBoard", "UIController",
-                                                      "WatchAdsAnswerBoard"},
-                                           RewardCase{"PhotoSlots", "OnScreenShotButton", "ScreenShotController",
-                                                      "WatchAdsScreenShotBoard"}),
-                         [](const ::testing::TestParamInfo<RewardCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Purposes, RewardsTest,
+    ::testing::Values(RewardCase{"Hint", "DispWatchAdsBoard", "UIController", "WatchAdsBoard"},
+                      RewardCase{"Answer", "DispWatchAdsAnswerBoard", "UIController", "WatchAdsAnswerBoard"},
+                      RewardCase{"PhotoSlots", "OnScreenShotButton", "ScreenShotController",
+                                 "WatchAdsScreenShotBoard"}),
+    [](const ::testing::TestParamInfo<RewardCase>& i) { return std::string(i.param.name); });
 
 class AdvertGateTest : public AdvertWorld {};
 
@@ -135,7 +145,8 @@ TEST_F(AdvertGateTest, BeforeTheNetworkHasStartedTheGateStaysForTheNextTap) {
         const char* open;
         const char* board;
     };
-    const Gate gates[] = {{"DispWatchAdsBoard", "WatchAdsBoard"}, {"DispWatchAdsAnswerBoard", "WatchAdsAnswerBoard"}};
+    const Gate gates[] = {{"DispWatchAdsBoard", "WatchAdsBoard"},
+                          {"DispWatchAdsAnswerBoard", "WatchAdsAnswerBoard"}};
     play();
     for (const Gate& g : gates) {
         SCOPED_TRACE(g.board);
@@ -220,7 +231,8 @@ TEST_F(AdvertGateTest, AWaitingBoardStartsTheVideoOnceItLoadsWithThePurposeItWas
     network().settings().loadSeconds = 3;  // still loading when play has begun
     StartAdverts();
     play();
-    world.sendToTag("UIController", "DispLoadAdsAdsBoardAdLoading", engine::Arg(Const::RewardedVideoType::SCREEN_SHOT));
+    world.sendToTag("UIController", "DispLoadAdsAdsBoardAdLoading",
+                    engine::Arg(Const::RewardedVideoType::SCREEN_SHOT));
     world.frames(1);
     EXPECT_FALSE(VideoOnScreen());
     LoadTime();
@@ -233,7 +245,8 @@ TEST_F(AdvertGateTest, AWaitingBoardStartsTheVideoOnceItLoadsWithThePurposeItWas
 TEST_F(AdvertGateTest, TheWaitingBoardActsOnOneOutcome) {
     AdvertsReady();
     play();
-    world.sendToTag("UIController", "DispLoadAdsAdsBoardAdLoading", engine::Arg(Const::RewardedVideoType::HINT));
+    world.sendToTag("UIController", "DispLoadAdsAdsBoardAdLoading",
+                    engine::Arg(Const::RewardedVideoType::HINT));
     // The manager's message, twice, and the board's own polling all see the same load.
     world.sendToTag("LoadAdsBoard", "RewardedAdLoaded");
     world.sendToTag("LoadAdsBoard", "RewardedAdLoaded");

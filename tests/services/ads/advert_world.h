@@ -73,7 +73,8 @@ protected:
     std::string WaitingBoardShows() const {
         std::string out;
         for (const char* child : {"MessageError", "MessageOffNet", "MessageLoadAds", "RetryButton"})
-            if (shown(std::string(kLoadAdsBoard) + "/" + child)) out += (out.empty() ? "" : "+") + std::string(child);
+            if (shown(std::string(kLoadAdsBoard) + "/" + child))
+                out += (out.empty() ? "" : "+") + std::string(child);
         return shown(kLoadAdsBoard) ? out : "no board";
     }
 };

@@ -16,9 +16,10 @@ class BoardTemplatesTest : public AdvertWorld {};
 TEST_F(BoardTemplatesTest, EveryBoardFindsItsParts) {
     engine::SceneObject* panel = find("CanvasUI/PanelCanvas");
     ASSERT_TRUE(panel);
-    for (const char* board : {"UI/Boards/WatchAdsBoard", "UI/Boards/WatchAdsAnswerBoard", "UI/Boards/WatchAdsScreenShotBoard",
-                              "UI/Boards/LoadAdsBoard", "UI/Boards/NoteBoard916", "UI/Boards/NoteBoard34",
-                              "UI/Boards/NoteBoard919", "UI/GameScreenShotCanvas"}) {
+    for (const char* board :
+         {"UI/Boards/WatchAdsBoard", "UI/Boards/WatchAdsAnswerBoard", "UI/Boards/WatchAdsScreenShotBoard",
+          "UI/Boards/LoadAdsBoard", "UI/Boards/NoteBoard916", "UI/Boards/NoteBoard34",
+          "UI/Boards/NoteBoard919", "UI/GameScreenShotCanvas"}) {
         SCOPED_TRACE(board);
         engine::Log::clear();
         engine::SceneObject* made = engine::resources().instantiate(board, panel);

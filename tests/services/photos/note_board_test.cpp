@@ -1,5 +1,7 @@
 // The photo notebook on the built-in game: the mode and slot it opens in, capture, delete, a
 // locked thumbnail, the camera button's gate, and the notebook and camera button by screen shape.
+#include "services/photos/note_board.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +18,6 @@
 #include "engine/platform/screen_capture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "services/photos/note_board.h"
 #include "services/photos/screen_shot_controller.h"
 #include "tests/services/ads/advert_world.h"
 
@@ -52,9 +53,9 @@ protected:
     }
 
     std::string Board() const {
-        const char* name = screen_ == glm::ivec2(1080, 2340) ? "NoteBoard919"
+        const char* name = screen_ == glm::ivec2(1080, 2340)   ? "NoteBoard919"
                            : screen_ == glm::ivec2(1536, 2048) ? "NoteBoard34"
-                                                                : "NoteBoard916";
+                                                               : "NoteBoard916";
         return std::string("CanvasUI/PanelCanvas/") + name;
     }
     NoteBoard* Notebook() const { return get<NoteBoard>(Board()); }
@@ -66,8 +67,8 @@ protected:
     // The mode's objects that are shown, "+"-joined.
     std::string Mode() const {
         std::string out;
-        for (const char* o : {"PhotoFrameImage", "PhotoFrameWakuImage", "CaptureImage", "CaptureButton", "ReturnButton",
-                              "DeleteButton", "FlashImage"})
+        for (const char* o : {"PhotoFrameImage", "PhotoFrameWakuImage", "CaptureImage", "CaptureButton",
+                              "ReturnButton", "DeleteButton", "FlashImage"})
             if (shown(Board() + "/" + o)) out += (out.empty() ? "" : "+") + std::string(o);
         return out;
     }
@@ -84,7 +85,9 @@ protected:
         }
         return out;
     }
-    const engine::SpriteRef& Picture(int slot) { return SSC::Find()->GetLoadScreenShot()[size_t(slot)].sprite(); }
+    const engine::SpriteRef& Picture(int slot) {
+        return SSC::Find()->GetLoadScreenShot()[size_t(slot)].sprite();
+    }
     void TapCaptureAndWait() {
         tap(Board() + "/CaptureButton");
         world.advance(0.15);  // the flash, then the copy at the end of that frame
@@ -116,15 +119,18 @@ TEST_P(NotebookOpeningTest, ModeAndSlot) {
     OpenNotebook();
     EXPECT_EQ(Mode(), c.mode);
     EXPECT_EQ(Thumbnails(), c.thumbnails);
-    if (c.shows >= 0) EXPECT_EQ(get<engine::Image>(Board() + "/CaptureImage")->sprite().path, Picture(c.shows).path);
+    if (c.shows >= 0) {
+        EXPECT_EQ(get<engine::Image>(Board() + "/CaptureImage")->sprite().path, Picture(c.shows).path);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, NotebookOpeningTest,
-    ::testing::Values(OpeningCase{"1022", "PhotoFrameWakuImage+CaptureButton+ReturnButton", "PC*LL", -1},
-                      OpeningCase{"1122", "PhotoFrameImage+CaptureImage+ReturnButton+DeleteButton", "P*PLL", 0},
-                      OpeningCase{"1111", "PhotoFrameImage+CaptureImage+ReturnButton+DeleteButton", "P*PPP", 0},
-                      OpeningCase{"0000", "PhotoFrameWakuImage+CaptureButton+ReturnButton", "C*CCC", -1}),
+    ::testing::Values(
+        OpeningCase{"1022", "PhotoFrameWakuImage+CaptureButton+ReturnButton", "PC*LL", -1},
+        OpeningCase{"1122", "PhotoFrameImage+CaptureImage+ReturnButton+DeleteButton", "P*PLL", 0},
+        OpeningCase{"1111", "PhotoFrameImage+CaptureImage+ReturnButton+DeleteButton", "P*PPP", 0},
+        OpeningCase{"0000", "PhotoFrameWakuImage+CaptureButton+ReturnButton", "C*CCC", -1}),
     [](const ::testing::TestParamInfo<OpeningCase>& i) { return std::string("S") + i.param.stored; });
 
 class NotebookTest : public NotebookWorld {
@@ -169,7 +175,8 @@ TEST_F(NotebookTest, ACaptureHidesTheBoardFromThePhotoAndShowsItInViewMode) {
     EXPECT_EQ(Mode(), "PhotoFrameImage+CaptureImage+ReturnButton+DeleteButton");
     EXPECT_EQ(Thumbnails(), "PPPP*");
     EXPECT_EQ(store.getString("ThumbnailInfo"), "1111");
-    EXPECT_EQ(get<engine::Image>(Board() + "/ThumbnailButton4/ThumbnailImage")->sprite().path, Picture(3).path);
+    EXPECT_EQ(get<engine::Image>(Board() + "/ThumbnailButton4/ThumbnailImage")->sprite().path,
+              Picture(3).path);
     const auto* photo = SSC::Find()->GetLoadScreenShot()[3].pixels();
     ASSERT_TRUE(photo);
     EXPECT_EQ(glm::ivec2(photo->width, photo->height), glm::ivec2(1080, 1171));
@@ -251,7 +258,8 @@ TEST_P(NotebookShapeTest, TemplateAndCameraButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NotebookShapeTest,
-                         ::testing::Values(ShapeCase{1080, 1920, {260, 418}}, ShapeCase{1080, 2340, {260, 468}},
+                         ::testing::Values(ShapeCase{1080, 1920, {260, 418}},
+                                           ShapeCase{1080, 2340, {260, 468}},
                                            ShapeCase{1536, 2048, {310, 418}}),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);

@@ -67,17 +67,20 @@ TEST(PhotoSlotStates, StoredValues) {
         const char* want;  // nullptr: damaged
     };
     const Case cases[] = {
-        {"1022", "1022"}, {"0000", "0000"}, {"2222", "2222"}, {"1112", "1112"}, {"0222", "0222"},
-        {"2200", nullptr}, {"0202", nullptr}, {"12", nullptr}, {"10222", nullptr}, {"10x2", nullptr},
-        {"", nullptr},     {"1 22", nullptr},
+        {"1022", "1022"},   {"0000", "0000"},  {"2222", "2222"},  {"1112", "1112"},
+        {"0222", "0222"},   {"2200", nullptr}, {"0202", nullptr}, {"12", nullptr},
+        {"10222", nullptr}, {"10x2", nullptr}, {"", nullptr},     {"1 22", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.stored + "\"");
         std::string why;
         auto got = SSC::ParseThumbnailInfo(c.stored, why);
         ASSERT_EQ(got.has_value(), c.want != nullptr);
-        if (got) EXPECT_EQ(SSC::ThumbnailInfoString(*got), c.want);
-        else EXPECT_FALSE(why.empty());
+        if (got) {
+            EXPECT_EQ(SSC::ThumbnailInfoString(*got), c.want);
+        } else {
+            EXPECT_FALSE(why.empty());
+        }
     }
 }
 
@@ -166,7 +169,13 @@ TEST_F(PhotoSlotsTest, StartUp) {
         {"a photo and an empty slot", "1022", false, {"ss1.png"}, "1022", "1022", "thumbnailInfo = 1 0 2 2"},
         {"a photo file removed", "1022", false, {}, "0022", "1022", "thumbnailInfo = 0 0 2 2"},
         {"a file with no digit for it", "0022", false, {"ss2.png"}, "0122", "0022", ""},
-        {"damaged key", "2200", false, {"ss1.png"}, "2222", "2200", "\"ThumbnailInfo\" = \"2200\" is damaged"},
+        {"damaged key",
+         "2200",
+         false,
+         {"ss1.png"},
+         "2222",
+         "2200",
+         "\"ThumbnailInfo\" = \"2200\" is damaged"},
         {"not a picture", "1122", false, {"ss1.png", "bad:ss2.png"}, "1022", "1122", "is no picture"},
         {"debug build", "2222", true, {"ss2.png"}, "0100", "0000", "thumbnailInfo = 0 1 0 0"},
     };
@@ -190,12 +199,19 @@ TEST_F(PhotoSlotsTest, StartUp) {
         SSC& ssc = Start();
         EXPECT_EQ(states(), c.states);
         EXPECT_EQ(store.hasKey("ThumbnailInfo"), c.storedAfter.has_value());
-        if (c.storedAfter) EXPECT_EQ(store.getString("ThumbnailInfo"), *c.storedAfter);
-        if (*c.logged) EXPECT_TRUE(engine::Log::contains(c.logged)) << c.logged;
+        if (c.storedAfter) {
+            EXPECT_EQ(store.getString("ThumbnailInfo"), *c.storedAfter);
+        }
+        if (*c.logged) {
+            EXPECT_TRUE(engine::Log::contains(c.logged)) << c.logged;
+        }
         for (int i = 0; i < SSC::SLOT_COUNT; ++i)
-            EXPECT_EQ(ssc.GetLoadScreenShot()[size_t(i)].empty(), SSC::m_ThumbnailInfo[size_t(i)] != SSC::CONST_PIC_ARI)
+            EXPECT_EQ(ssc.GetLoadScreenShot()[size_t(i)].empty(),
+                      SSC::m_ThumbnailInfo[size_t(i)] != SSC::CONST_PIC_ARI)
                 << "slot " << i << " holds a picture exactly when it holds a photo";
-        if (!c.stored) EXPECT_FALSE(engine::Log::contains("file path = ")) << "all locked: no file is looked at";
+        if (!c.stored) {
+            EXPECT_FALSE(engine::Log::contains("file path = ")) << "all locked: no file is looked at";
+        }
         engine::setDebugBuild(false);
         AC::onDebugMode = false;
     }
@@ -210,8 +226,11 @@ TEST_F(PhotoSlotsTest, UnlocksCapturesAndDeletesChangeTheStoredStates) {
         store.clearJournal();
         c.UnlockScreenShot();
         stored.push_back(store.getString("ThumbnailInfo"));
-        if (reward < 3) EXPECT_GT(store.flushes(), 0);
-        else EXPECT_EQ(store.writes("ThumbnailInfo"), 0) << "nothing left to unlock: nothing written";
+        if (reward < 3) {
+            EXPECT_GT(store.flushes(), 0);
+        } else {
+            EXPECT_EQ(store.writes("ThumbnailInfo"), 0) << "nothing left to unlock: nothing written";
+        }
     }
     EXPECT_EQ(stored, (std::vector<std::string>{"0022", "0002", "0000", "0000"}));
     ASSERT_TRUE(Capture(c, 1));
