@@ -1,4 +1,5 @@
-// One frame of a busy room: 2,000 objects, 200 running tweens, 100 waiting routines.
+// One frame of game logic in a busy room, without drawing: N objects, T running tweens and
+// R waiting routines (the arguments; 2,000, 200 and 100 is the room the target is set for).
 #include <benchmark/benchmark.h>
 
 #include "engine/message/class_info.h"
@@ -27,10 +28,13 @@ KISSA_REGISTER(BenchTicker)
 }  // namespace
 
 static void BM_FrameWithBusyRoom(benchmark::State& state) {
+    const int objects = int(state.range(0));
+    const int tweens = int(state.range(1));
+    const int routines = int(state.range(2));
     engine::World w;
     std::vector<engine::SceneObject*> objs;
-    // 20 groups of 100 objects, three levels deep, a ticking component on every tenth
-    for (int g = 0; g < 20; ++g) {
+    // Groups of 100 objects, three levels deep, a ticking component on every tenth
+    for (int g = 0; g < objects / 100; ++g) {
         engine::SceneObject* group = w.createObject("Group" + std::to_string(g));
         objs.push_back(group);
         engine::SceneObject* parent = group;
@@ -41,18 +45,24 @@ static void BM_FrameWithBusyRoom(benchmark::State& state) {
             objs.push_back(o);
         }
     }
-    for (int i = 0; i < 100; ++i) {
-        auto* c = objs[size_t(i * 19)]->addComponent<BenchWaiter>();
+    if (objs.empty()) return state.SkipWithError("needs at least 100 objects");
+    for (int i = 0; i < routines; ++i) {
+        auto* c = objs[size_t(i * 19) % objs.size()]->addComponent<BenchWaiter>();
         c->startRoutine(c->CoWait());
     }
     w.frames(1);
-    auto startTweens = [&] {
-        for (int i = 0; i < 200; ++i)
-            engine::tweens().moveLocal(objs[size_t(i * 7 + 3)], glm::vec3(float(i), 1.f, 2.f), 1e6).setLoops(-1);
-    };
-    startTweens();
+    for (int i = 0; i < tweens; ++i)
+        engine::tweens()
+            .moveLocal(objs[size_t(i * 7 + 3) % objs.size()], glm::vec3(float(i), 1.f, 2.f), 1e6)
+            .setLoops(-1);
     for (auto _ : state) w.step(1.0 / 60.0);
     state.counters["objects"] = double(objs.size());
     state.counters["routines"] = double(w.runningRoutineCount());
 }
-BENCHMARK(BM_FrameWithBusyRoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithBusyRoom)
+    ->ArgNames({"objects", "tweens", "routines"})
+    ->Args({2000, 200, 100})
+    ->Args({500, 50, 25})
+    ->Args({8000, 800, 400})
+    ->Args({32000, 3200, 1600})
+    ->Unit(benchmark::kMicrosecond);

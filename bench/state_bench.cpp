@@ -1,35 +1,20 @@
 // Saving one new event flag through the game state against the store's own write and flush
 // of the same 150-character string: the difference is what the game adds to a save.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/bench_dir.h"
 #include "core/state/application_controller.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using kissa::ApplicationController;
-
-struct StateBenchDir {
-    StateBenchDir() {
-        const char* base = std::getenv("KISSA_BENCH_DIR");
-        std::string tmpl = std::string(base ? base : "/tmp") + "/kissa-state-bench-XXXXXX";
-        if (mkdtemp(tmpl.data())) path = tmpl;
-    }
-    ~StateBenchDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    std::string path;
-};
+using kissa_bench::BenchDir;
 
 // Each round clears one flag so the save always sees a new flag.
 void saveNewFlag(long i) {
@@ -39,7 +24,8 @@ void saveNewFlag(long i) {
 }
 
 void BM_SaveEventInfoProcSqlite(benchmark::State& state) {
-    StateBenchDir dir;
+    BenchDir dir("state-bench");
+    if (!dir.onDisk(state)) return;
     auto s = engine::SqliteStore::open(dir.path + "/store.db");
     if (!s->persistent()) return state.SkipWithError("store is not on disk");
     ApplicationController::resetState();
@@ -51,7 +37,8 @@ void BM_SaveEventInfoProcSqlite(benchmark::State& state) {
 BENCHMARK(BM_SaveEventInfoProcSqlite)->Unit(benchmark::kMicrosecond);
 
 void BM_RawFlushSqlite(benchmark::State& state) {
-    StateBenchDir dir;
+    BenchDir dir("state-bench");
+    if (!dir.onDisk(state)) return;
     auto s = engine::SqliteStore::open(dir.path + "/store.db");
     if (!s->persistent()) return state.SkipWithError("store is not on disk");
     std::string value(150, '0');
@@ -67,7 +54,8 @@ BENCHMARK(BM_RawFlushSqlite)->Unit(benchmark::kMicrosecond);
 // Both in turn in one loop, so drift in the disk's speed hits both alike.
 void BM_SaveEventInfoProcVsRawFlush(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    StateBenchDir dir;
+    BenchDir dir("state-bench");
+    if (!dir.onDisk(state)) return;
     auto game = engine::SqliteStore::open(dir.path + "/game.db");
     auto raw = engine::SqliteStore::open(dir.path + "/raw.db");
     if (!game->persistent() || !raw->persistent()) return state.SkipWithError("cannot create the stores");

@@ -74,7 +74,7 @@ struct Checker {
                          "item number " + std::to_string(i) + " is out of range 0-49");
     }
     void target(const Json& comp, const std::string& where, const char* key, bool used = true) {
-        if (used) targets.push_back({intOf(comp, key), file.file + ": " + where + "." + key});
+        if (used) targets.push_back({intOf(comp, key), file.file + ": " + where + "/" + key});
     }
 
     void screenController(const Json& c, const std::string& w) {

@@ -44,11 +44,12 @@ bool Codec<Color32>::decode(const Json& j, Color32& out, const DecodeCtx& c, con
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         uint8_t v[4] = {255, 255, 255, 255};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) {
-                c.error(p + "[" + std::to_string(i) + "]", "expected an int 0..255");
+            int x = -1;
+            if (!j[i].is_number_integer() || !detail::wholeInt(j[i], x) || x < 0 || x > 255) {
+                c.error(p + "/" + std::to_string(i), "expected an int 0..255");
                 return false;
             }
-            v[i] = uint8_t(j[i].get<int>());
+            v[i] = uint8_t(x);
         }
         out = {v[0], v[1], v[2], v[3]};
         return true;

@@ -2,6 +2,9 @@
 // How each type of setting is read from content JSON. Values are decoded once
 // when a template loads; references to objects are resolved per instance.
 #include <array>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -91,17 +94,51 @@ concept HasRecordFields = requires(RecordBinder<M>& b) { M::fields(b); };
 
 namespace detail {
 inline std::string jtype(const Json& j) { return j.type_name(); }
+// A number is named by its value: the type alone does not say why 1e10 is no int.
+inline std::string jvalue(const Json& j) {
+    return j.is_number() ? j.dump() : j.type_name();
+}
+
+// The int a JSON number holds when it is whole and within range (content may write 3.0).
+inline bool wholeInt(const Json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<uint64_t>() > uint64_t(INT_MAX)) return false;
+        out = int(j.get<uint64_t>());
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const int64_t i = j.get<int64_t>();
+        if (i < INT_MIN || i > INT_MAX) return false;
+        out = int(i);
+        return true;
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!(d >= double(INT_MIN) && d <= double(INT_MAX)) || d != std::trunc(d)) return false;
+        out = int(d);
+        return true;
+    }
+    return false;
+}
+
+// A JSON number as a float, when it fits one.
+inline bool fitsFloat(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= double(FLT_MAX))) return false;
+    out = float(d);
+    return true;
+}
 }  // namespace detail
 
 template <>
 struct Codec<int> {
     static std::string typeName() { return "int"; }
     static bool decode(const Json& j, int& out, const DecodeCtx& c, const std::string& p) {
-        if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == double(int64_t(j.get<double>())))) {
-            c.error(p, "expected int, got " + detail::jtype(j));
+        if (!detail::wholeInt(j, out)) {
+            c.error(p, "expected int, got " + detail::jvalue(j));
             return false;
         }
-        out = int(j.get<int64_t>());
         return true;
     }
     static constexpr bool hasRefs = false;
@@ -111,11 +148,10 @@ template <>
 struct Codec<float> {
     static std::string typeName() { return "float"; }
     static bool decode(const Json& j, float& out, const DecodeCtx& c, const std::string& p) {
-        if (!j.is_number()) {
-            c.error(p, "expected float, got " + detail::jtype(j));
+        if (!detail::fitsFloat(j, out)) {
+            c.error(p, "expected float, got " + detail::jvalue(j));
             return false;
         }
-        out = j.get<float>();
         return true;
     }
     static constexpr bool hasRefs = false;
@@ -167,13 +203,15 @@ template <>
 struct Codec<Arg> {
     static std::string typeName() { return "arg"; }
     static bool decode(const Json& j, Arg& out, const DecodeCtx& c, const std::string& p) {
+        int i = 0;
+        float f = 0.f;
         if (j.is_null()) out = Arg();
         else if (j.is_boolean()) out = Arg(j.get<bool>());
-        else if (j.is_number_integer()) out = Arg(int(j.get<int64_t>()));
-        else if (j.is_number()) out = Arg(j.get<float>());
+        else if (j.is_number_integer() && detail::wholeInt(j, i)) out = Arg(i);
+        else if (j.is_number_float() && detail::fitsFloat(j, f)) out = Arg(f);
         else if (j.is_string()) out = Arg(j.get<std::string>());
         else {
-            c.error(p, "expected null, bool, int, float or string");
+            c.error(p, "expected null, bool, int, float or string, got " + detail::jvalue(j));
             return false;
         }
         return true;
@@ -191,11 +229,12 @@ struct VecCodec {
             return false;
         }
         for (int i = 0; i < N; ++i) {
-            if (!j[i].is_number()) {
-                c.error(p + "[" + std::to_string(i) + "]", "expected a number");
+            float v = 0.f;
+            if (!detail::fitsFloat(j[i], v)) {
+                c.error(p + "/" + std::to_string(i), "expected a float, got " + detail::jvalue(j[i]));
                 return false;
             }
-            out[i] = j[i].get<float>();
+            out[i] = v;
         }
         return true;
     }
@@ -297,7 +336,7 @@ struct Codec<std::vector<T>> {
         bool ok = true;
         for (size_t i = 0; i < j.size(); ++i) {
             T v{};
-            if (Codec<T>::decode(j[i], v, c, p + "[" + std::to_string(i) + "]"))
+            if (Codec<T>::decode(j[i], v, c, p + "/" + std::to_string(i)))
                 out.push_back(std::move(v));
             else
                 ok = false;
@@ -366,10 +405,10 @@ struct Codec<R> {
             for (auto& f : fields)
                 if (f.name == it.key()) {
                     known = true;
-                    ok = f.decode(*it, out, c, p + "." + it.key()) && ok;
+                    ok = f.decode(*it, out, c, p + "/" + it.key()) && ok;
                 }
             if (!known) {
-                c.error(p + "." + it.key(), "unknown field");
+                c.error(p + "/" + it.key(), "unknown field");
                 ok = false;
             }
         }

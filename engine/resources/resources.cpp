@@ -1,12 +1,12 @@
 #include "engine/resources/resources.h"
 
-#include "engine/audio/audio_clip.h"
-
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/platform/log.h"
 #include "engine/resources/json_file.h"
+#include "engine/resources/json_path.h"
 #include "engine/resources/template_compiler.h"
 
 namespace engine {
@@ -38,7 +38,10 @@ Resources::Resources(World& w) : world_(w), root_(defaultRoot()) {
         Resources* r = checking_;
         if (!r && World::exists()) r = World::current().serviceIf<Resources>();
         if (!r) return true;
-        if (kind == kTemplateKind) return r->templateExists(path);
+        if (kind == kTemplateKind) {
+            r->namedTemplates_.insert(path);
+            return r->templateExists(path);
+        }
         if (kind == kSpriteKind) return r->spriteExists(path);
         if (kind == kClipKind) return r->clipExists(path);
         return true;
@@ -64,6 +67,7 @@ void Resources::setRoot(std::string root) {
     templates_.clear();
     scenes_.clear();
     sheets_.clear();
+    namedTemplates_.clear();
     setClipRoot(root_);  // clips live in the same content folder
 }
 
@@ -117,6 +121,12 @@ Resources::Entry& Resources::templateEntry(const std::string& path) {
                 for (auto i = c; i != compiling_.end(); ++i) chain += *i + " -> ";
                 return {nullptr, "template include cycle: " + chain + inner, {}};
             }
+            // Each embed compiles inside the one that names it.
+            if (compiling_.size() >= size_t(TemplateCompiler::kMaxNodeDepth))
+                return {nullptr,
+                        "templates embed one another more than " +
+                            std::to_string(TemplateCompiler::kMaxNodeDepth) + " deep",
+                        {}};
             Entry& ie = templateEntry(inner);
             if (ie.proto) return {ie.proto, "", {}};
             if (ie.missing) return {nullptr, "no template \"" + inner + "\"", {}};
@@ -308,10 +318,10 @@ Resources::SheetEntry& Resources::sheetEntry(const std::string& path) {
         } else {
             for (auto it = d.begin(); it != d.end(); ++it)
                 if (it.key() != "sheets" && it.key() != "//")
-                    err("/" + it.key(), "unknown key \"" + it.key() + "\"");
+                    err(jsonPointer("", it.key()), "unknown key \"" + it.key() + "\"");
             const Json& sheets = d["sheets"];
             for (size_t i = 0; i < sheets.size(); ++i) {
-                const std::string sp = "/sheets/" + std::to_string(i);
+                const std::string sp = jsonPointer("/sheets", i);
                 const Json& s = sheets[i];
                 if (!s.is_object()) {
                     err(sp, "expected an object {\"name\": ..., \"list\": [...]}");
@@ -323,7 +333,7 @@ Resources::SheetEntry& Resources::sheetEntry(const std::string& path) {
                     else if (it.key() == "list" && !it->is_array())
                         err(sp + "/list", "expected an array, got " + std::string(it->type_name()));
                     else if (it.key() != "name" && it.key() != "list" && it.key() != "//")
-                        err(sp + "/" + it.key(), "unknown key \"" + it.key() + "\"");
+                        err(jsonPointer(sp, it.key()), "unknown key \"" + it.key() + "\"");
                 }
                 if (!s.contains("list")) err(sp, "missing \"list\"");
             }

@@ -35,6 +35,7 @@
 // first sheet's list. Sprites are <root>/<path>.png, clips <root>/<path>.wav or .ogg.
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -92,6 +93,8 @@ public:
     SceneObject* instantiate(const Prototype& proto, SceneObject* parent = nullptr);
     // Every error of a template (and of the templates it embeds), without logging: for the validator.
     std::vector<std::string> templateErrors(const std::string& path);
+    // Every template path a setting decoded so far has named.
+    const std::set<std::string>& namedTemplates() const { return namedTemplates_; }
 
     // --- scenes -------------------------------------------------------------------
     bool sceneExists(const std::string& name) const;
@@ -169,6 +172,7 @@ private:
     std::unordered_map<std::string, Entry> templates_;
     std::unordered_map<std::string, SceneEntry> scenes_;
     std::unordered_map<std::string, SheetEntry> sheets_;
+    std::set<std::string> namedTemplates_;
     std::vector<std::string> compiling_;  // include chain being compiled, for cycles
     std::deque<std::shared_ptr<SceneLoad>> asyncLoads_;
     std::vector<std::shared_ptr<const ScenePrototype>> deferred_;

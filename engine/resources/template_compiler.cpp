@@ -1,6 +1,9 @@
 #include "engine/resources/template_compiler.h"
 
+#include <algorithm>
 #include <string_view>
+
+#include "engine/resources/json_path.h"
 
 namespace engine {
 
@@ -23,6 +26,16 @@ bool readVec(const Json& j, const std::string& jp, V& out, const DecodeCtx& ctx)
 
 void TemplateCompiler::error(const std::string& path, const std::string& msg) const {
     errors_.push_back(file_ + ": " + (path.empty() ? "/" : path) + ": " + msg);
+}
+
+std::string TemplateCompiler::tooDeep() {
+    return "objects nest deeper than " + std::to_string(kMaxNodeDepth) + " levels below the root";
+}
+
+int nodeHeight(const ProtoNode& n) {
+    int h = 0;
+    for (auto& c : n.children) h = std::max(h, 1 + nodeHeight(c));
+    return h;
 }
 
 const ProtoNode* findProtoNode(const ProtoNode& root, const std::string& path) {
@@ -60,7 +73,7 @@ bool TemplateCompiler::compileScene(const Json& doc, std::vector<ProtoNode>& roo
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (isComment(it.key())) continue;
         if (it.key() != "roots") {
-            error("/" + it.key(), "unknown key \"" + it.key() + "\"");
+            error(jsonPointer("", it.key()), "unknown key \"" + it.key() + "\"");
             ok = false;
             continue;
         }
@@ -72,7 +85,7 @@ bool TemplateCompiler::compileScene(const Json& doc, std::vector<ProtoNode>& roo
         }
         for (size_t i = 0; i < it->size(); ++i) {
             ProtoNode n;
-            ok = compileRoot((*it)[i], "/roots/" + std::to_string(i), "GameObject", n) && ok;
+            ok = compileRoot((*it)[i], jsonPointer("/roots", i), "GameObject", n) && ok;
             roots.push_back(std::move(n));
         }
     }
@@ -98,6 +111,10 @@ bool TemplateCompiler::compileNode(const Json& j, const std::string& jp, int dep
         error(jp, "expected an object node, got " + describe(j));
         return false;
     }
+    if (depth > kMaxNodeDepth) {
+        error(jp, tooDeep());
+        return false;
+    }
     bool ok = true;
     DecodeCtx dc{file_, &errors_};
     if (auto t = j.find("template"); t != j.end()) {
@@ -110,6 +127,9 @@ bool TemplateCompiler::compileNode(const Json& j, const std::string& jp, int dep
                 errors_.insert(errors_.end(), r.innerErrors.begin(), r.innerErrors.end());
                 error(jp + "/template", r.failure);
                 ok = false;
+            } else if (depth + nodeHeight(r.proto->root) > kMaxNodeDepth) {
+                error(jp + "/template", "with \"" + t->get<std::string>() + "\" embedded here, " + tooDeep());
+                ok = false;
             } else {
                 out = r.proto->root;  // its components keep references relative to its own root
             }
@@ -117,7 +137,7 @@ bool TemplateCompiler::compileNode(const Json& j, const std::string& jp, int dep
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
-        const std::string kp = jp + "/" + key;
+        const std::string kp = jsonPointer(jp, key);
         const Json& v = *it;
         if (key == "template" || isComment(key)) continue;
         if (key == "name") {
@@ -138,7 +158,7 @@ bool TemplateCompiler::compileNode(const Json& j, const std::string& jp, int dep
             }
             for (size_t i = 0; i < v.size(); ++i) {
                 ProtoComponent pc;
-                if (compileComponent(v[i], kp + "/" + std::to_string(i), depth, pc))
+                if (compileComponent(v[i], jsonPointer(kp, i), depth, pc))
                     out.components.push_back(std::move(pc));
                 else
                     ok = false;
@@ -151,7 +171,7 @@ bool TemplateCompiler::compileNode(const Json& j, const std::string& jp, int dep
             }
             for (size_t i = 0; i < v.size(); ++i) {
                 ProtoNode child;
-                ok = compileNode(v[i], kp + "/" + std::to_string(i), depth + 1, child) && ok;
+                ok = compileNode(v[i], jsonPointer(kp, i), depth + 1, child) && ok;
                 out.children.push_back(std::move(child));
             }
         } else {
@@ -170,7 +190,7 @@ bool TemplateCompiler::readTransform(const Json& j, const std::string& jp, Proto
     DecodeCtx dc{file_, &errors_};
     bool ok = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string kp = jp + "/" + it.key();
+        const std::string kp = jsonPointer(jp, it.key());
         if (it.key() == "position") {
             ok = readVec(*it, kp, out.position, dc) && ok;
         } else if (it.key() == "rotation") {
@@ -199,7 +219,7 @@ bool TemplateCompiler::readRect(const Json& j, const std::string& jp, ProtoNode&
     RectData& r = *out.rect;
     bool ok = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string kp = jp + "/" + it.key();
+        const std::string kp = jsonPointer(jp, it.key());
         glm::vec2* dst = nullptr;
         if (it.key() == "anchorMin")
             dst = &r.anchorMin;
@@ -250,7 +270,7 @@ bool TemplateCompiler::compileComponent(const Json& j, const std::string& jp, in
     bool ok = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
-        const std::string kp = jp + "/" + key;
+        const std::string kp = jsonPointer(jp, key);
         if (key == "type" || isComment(key)) continue;
         const SettingInfo* s = cls->findSetting(key);
         if (!s && key == "enabled") {
@@ -284,7 +304,7 @@ void TemplateCompiler::noteRefs(const SettingInfo& s, const Json& v, const std::
     if (s.typeName == "object" || s.typeName == "component") {
         note(v, jp);
     } else if ((s.typeName == "object[]" || s.typeName == "component[]") && v.is_array()) {
-        for (size_t i = 0; i < v.size(); ++i) note(v[i], jp + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < v.size(); ++i) note(v[i], jsonPointer(jp, i));
     }
 }
 

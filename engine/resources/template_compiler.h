@@ -2,6 +2,10 @@
 // Turns content JSON (template nodes, scene roots) into prototype nodes. Every
 // error names the file and the JSON path; compiling goes on after an error so
 // that one pass reports them all.
+//
+// Objects nest at most kMaxNodeDepth levels below a template's root or a scene root, an
+// embedded template counting with its whole depth: copies are built and destroyed by
+// recursion, and no room needs more than a handful of levels.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +25,8 @@ struct IncludeResult {
 
 class TemplateCompiler {
 public:
+    static constexpr int kMaxNodeDepth = 64;
+
     using IncludeFn = std::function<IncludeResult(const std::string& path)>;
     TemplateCompiler(std::string file, std::vector<std::string>& errors, IncludeFn include)
         : file_(std::move(file)), errors_(errors), include_(std::move(include)) {}
@@ -44,12 +50,16 @@ private:
     bool readRect(const Json& j, const std::string& jp, ProtoNode& out);
     void noteRefs(const SettingInfo& s, const Json& v, const std::string& jp);
     bool checkRefs(const ProtoNode& root);
+    static std::string tooDeep();
 
     std::string file_;
     std::vector<std::string>& errors_;
     IncludeFn include_;
     std::vector<RefCheck> refChecks_;
 };
+
+// Levels of objects below n (0 for a node without children).
+int nodeHeight(const ProtoNode& n);
 
 // Finds a node below root by "A/B" ("" or "." is root itself), as SceneObject::find does.
 const ProtoNode* findProtoNode(const ProtoNode& root, const std::string& path);

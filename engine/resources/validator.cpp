@@ -9,6 +9,7 @@
 
 #include "engine/message/class_info.h"
 #include "engine/resources/json_file.h"
+#include "engine/resources/json_path.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
@@ -32,11 +33,19 @@ const ContentFile* ContentIndex::find(const std::string& resource) const {
 }
 
 void Report::error(const std::string& line) {
-    if (std::find(errors_.begin(), errors_.end(), line) == errors_.end()) errors_.push_back(line);
+    if (seenErrors_.insert(line).second) errors_.push_back(line);
+}
+
+void Report::error(const std::string& file, const std::string& path, const std::string& msg) {
+    error(file + ": " + toJsonPointer(path) + ": " + msg);
 }
 
 void Report::warning(const std::string& line) {
-    if (std::find(warnings_.begin(), warnings_.end(), line) == warnings_.end()) warnings_.push_back(line);
+    if (seenWarnings_.insert(line).second) warnings_.push_back(line);
+}
+
+void Report::warning(const std::string& file, const std::string& path, const std::string& msg) {
+    warning(file + ": " + toJsonPointer(path) + ": " + msg);
 }
 
 bool Report::hasError(const std::string& fragment) const {
@@ -89,6 +98,11 @@ ContentKind classify(const std::string& rel, const Json& d) {
     if (d.is_object() && d.contains("sheets")) return ContentKind::Sheet;
     if (isNodeShaped(d)) return ContentKind::Template;
     return ContentKind::Other;
+}
+
+std::string folderOf(const std::string& rel) {
+    const size_t slash = rel.rfind('/');
+    return slash == std::string::npos ? "" : rel.substr(0, slash);
 }
 
 // ---------------------------------------------------------------- button messages
@@ -147,7 +161,8 @@ void checkButtonRecord(const ContentFile& f, const Json& fileRoot, const Json& n
     const std::string message = rec["message"].get<std::string>();
     if (message.empty()) return;
     if (!someClassAnswers(message)) {
-        report.error(f.file, where + ".message", "no component class answers message \"" + message + "\"");
+        report.error(f.file, jsonPointer(where, "message"),
+                     "no component class answers message \"" + message + "\"");
         return;
     }
     if (rec.contains("tag") && rec["tag"].is_string() && !rec["tag"].get<std::string>().empty()) return;
@@ -158,13 +173,14 @@ void checkButtonRecord(const ContentFile& f, const Json& fileRoot, const Json& n
         auto found = findNode(fileRoot, p);
         if (!found) return;
         if (!*found) {
-            report.error(f.file, where + ".target", "no object \"" + p + "\" below the template root");
+            report.error(f.file, jsonPointer(where, "target"),
+                         "no object \"" + p + "\" below the template root");
             return;
         }
         target = *found;
     }
     if (auto answers = nodeAnswers(*target, message); answers && !*answers)
-        report.warning(f.file, where + ".message",
+        report.warning(f.file, jsonPointer(where, "message"),
                        "message \"" + message + "\" is answered by no component on \"" +
                            target->value("name", std::string("?")) + "\"");
 }
@@ -177,22 +193,22 @@ void checkButtons(const ContentFile& f, const Json& fileRoot, const Json& node, 
             const Json& c = (*comps)[i];
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
             if (!buttonBase(ClassRegistry::instance().find(c["type"].get<std::string>()))) continue;
-            const std::string cp = jp + "/components/" + std::to_string(i);
+            const std::string cp = jsonPointer(jp + "/components", i);
             for (auto it = c.begin(); it != c.end(); ++it) {
                 auto isRec = [](const Json& r) {
                     return r.is_object() && r.contains("message") && r["message"].is_string();
                 };
-                if (isRec(*it)) checkButtonRecord(f, fileRoot, node, *it, cp + "/" + it.key(), report);
+                const std::string kp = jsonPointer(cp, it.key());
+                if (isRec(*it)) checkButtonRecord(f, fileRoot, node, *it, kp, report);
                 if (it->is_array())
                     for (size_t k = 0; k < it->size(); ++k)
                         if (isRec((*it)[k]))
-                            checkButtonRecord(f, fileRoot, node, (*it)[k],
-                                              cp + "/" + it.key() + "[" + std::to_string(k) + "]", report);
+                            checkButtonRecord(f, fileRoot, node, (*it)[k], jsonPointer(kp, k), report);
             }
         }
     if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
         for (size_t i = 0; i < ch->size(); ++i)
-            checkButtons(f, fileRoot, (*ch)[i], jp + "/children/" + std::to_string(i), report);
+            checkButtons(f, fileRoot, (*ch)[i], jsonPointer(jp + "/children", i), report);
 }
 
 void checkButtonMessages(const ContentIndex& index, Report& report) {
@@ -202,7 +218,7 @@ void checkButtonMessages(const ContentIndex& index, Report& report) {
         if (f.kind == ContentKind::Scene && f.doc.is_object() && f.doc.contains("roots") &&
             f.doc["roots"].is_array())
             for (size_t i = 0; i < f.doc["roots"].size(); ++i)
-                checkButtons(f, f.doc["roots"][i], f.doc["roots"][i], "/roots/" + std::to_string(i), report);
+                checkButtons(f, f.doc["roots"][i], f.doc["roots"][i], jsonPointer("/roots", i), report);
     }
 }
 
@@ -233,6 +249,8 @@ int validateContent(const std::string& dir, Report& report, std::string* summary
     if (ec) report.error(dir + ": cannot read the folder: " + ec.message());
     std::sort(paths.begin(), paths.end());
 
+    std::vector<ContentFile> files;
+    std::set<std::string> templateFolders;
     for (auto& p : paths) {
         ContentFile f;
         f.rel = fs::relative(p, dir, ec).generic_string();
@@ -242,16 +260,15 @@ int validateContent(const std::string& dir, Report& report, std::string* summary
         f.parsed = readJsonFile(p.string(), f.file, f.doc, errs) == JsonRead::Ok;
         for (auto& e : errs) report.error(e);
         if (f.parsed) f.kind = classify(f.rel, f.doc);
-        index.add(std::move(f));
+        if (f.kind == ContentKind::Template) templateFolders.insert(folderOf(f.rel));
+        files.push_back(std::move(f));
     }
 
-    size_t counts[4] = {0, 0, 0, 0};
-    for (auto& f : index.files()) {
-        if (!f.parsed) continue;
-        ++counts[int(f.kind)];
+    auto check = [&](const ContentFile& f) {
+        if (!f.parsed) return;
         if (!Resources::validPath(f.resource)) {
             report.error(f.file + ": not a usable resource path \"" + f.resource + "\"");
-            continue;
+            return;
         }
         std::vector<std::string> errs;
         switch (f.kind) {
@@ -268,6 +285,28 @@ int validateContent(const std::string& dir, Report& report, std::string* summary
                 break;
         }
         for (auto& e : errs) report.error(e);
+    };
+    // A file that is no JSON object beside templates is a broken template: the template
+    // compiler then says what is wrong, as the game would on loading it.
+    auto brokenTemplate = [&](const ContentFile& f) {
+        return f.parsed && f.kind == ContentKind::Other && !f.doc.is_object() &&
+               templateFolders.count(folderOf(f.rel));
+    };
+    for (auto& f : files) {
+        if (brokenTemplate(f)) f.kind = ContentKind::Template;
+        check(f);
+    }
+    // So is any other file that a setting names as a template.
+    for (auto& f : files)
+        if (f.parsed && f.kind == ContentKind::Other && res.namedTemplates().count(f.resource)) {
+            f.kind = ContentKind::Template;
+            check(f);
+        }
+
+    size_t counts[4] = {0, 0, 0, 0};
+    for (auto& f : files) {
+        if (f.parsed) ++counts[int(f.kind)];
+        index.add(std::move(f));
     }
 
     checkButtonMessages(index, report);

@@ -1,7 +1,10 @@
 #pragma once
 // The content validator (kissa-validate): loads every .json under a content folder
-// against the binding tables and reports every error with file and JSON path.
-//   - templates: files with a node shape ("name", "components", "children", "template", ...)
+// against the binding tables and reports every error with file and JSON path (a JSON
+// Pointer, "/children/0/components/1/m_ScreenNo").
+//   - templates: files with a node shape ("name", "components", "children", "template", ...),
+//     and files that are no JSON object but lie beside templates or are named as a template by
+//     a setting: the game could not load them, and the template compiler says why
 //   - scenes: files under Scenes/
 //   - data sheets: files with "sheets"
 //   - anything else (term tables...) is only parsed.
@@ -10,6 +13,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/message/codec.h"
@@ -48,17 +52,14 @@ private:
     std::vector<ContentFile> files_;
 };
 
-// Errors and warnings, each line once, in the order found.
+// Errors and warnings, each line once, in the order found. A path given apart is written
+// as a JSON Pointer (see toJsonPointer).
 class Report {
 public:
     void error(const std::string& line);
-    void error(const std::string& file, const std::string& path, const std::string& msg) {
-        error(file + ": " + path + ": " + msg);
-    }
+    void error(const std::string& file, const std::string& path, const std::string& msg);
     void warning(const std::string& line);
-    void warning(const std::string& file, const std::string& path, const std::string& msg) {
-        warning(file + ": " + path + ": " + msg);
-    }
+    void warning(const std::string& file, const std::string& path, const std::string& msg);
     const std::vector<std::string>& errors() const { return errors_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
     bool ok() const { return errors_.empty(); }
@@ -67,6 +68,7 @@ public:
 private:
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
+    std::unordered_set<std::string> seenErrors_, seenWarnings_;
 };
 
 using ContentCheck = std::function<void(const ContentIndex&, Report&)>;

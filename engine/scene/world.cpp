@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 #include "engine/message/class_info.h"
 #include "engine/platform/log.h"
@@ -110,10 +112,11 @@ void World::reparent(SceneObject* obj, SceneObject* newParent) {
 
 void World::detach(SceneObject* obj, std::unique_ptr<SceneObject>* out) {
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
-    for (auto it = list.begin(); it != list.end(); ++it)
+    // From the back: the world ends newest first, so each step finds its object at once.
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->get() == obj) {
             *out = std::move(*it);
-            list.erase(it);
+            list.erase(std::next(it).base());
             return;
         }
 }
@@ -136,13 +139,31 @@ void World::dontDestroyOnLoad(SceneObject* obj) {
 }
 
 void World::unloadScene() {
-    std::vector<SceneObject*> doomed;
+    std::vector<ObjectHandle> doomed;
     for (auto& r : roots_)
-        if (!r->dontDestroyOnLoad_) doomed.push_back(r.get());
-    for (SceneObject* o : doomed) destroyNow(o);
+        if (!r->dontDestroyOnLoad_) doomed.push_back(r->handle());
+    // Every root's hooks in order, then one pass takes them out of the root list: taking
+    // them out one by one costs the whole list each time.
+    for (auto& h : doomed)
+        if (SceneObject* o = h.get()) destroyHooks(o);
+    std::vector<std::unique_ptr<SceneObject>> owned;
+    std::unordered_set<const SceneObject*> gone;
+    for (auto& h : doomed) {
+        SceneObject* o = h.get();
+        if (!o) continue;
+        if (o->parent_)  // a hook moved it below another object
+            detach(o, &owned.emplace_back());
+        else
+            gone.insert(o);
+    }
+    auto out =
+        std::stable_partition(roots_.begin(), roots_.end(), [&](auto& r) { return !gone.count(r.get()); });
+    std::move(out, roots_.end(), std::back_inserter(owned));
+    roots_.erase(out, roots_.end());
+    // owned dies here, each root with its children and components
 }
 
-void World::destroyNow(SceneObject* obj) {
+void World::destroyHooks(SceneObject* obj) {
     if (obj->live_ && obj->activeInHierarchy_) obj->refreshActive(false);  // onDisable first
     std::function<void(SceneObject*)> hooks = [&](SceneObject* o) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -153,6 +174,10 @@ void World::destroyNow(SceneObject* obj) {
     };
     hooks(obj);
     killRoutinesOf(obj);
+}
+
+void World::destroyNow(SceneObject* obj) {
+    destroyHooks(obj);
     std::unique_ptr<SceneObject> owned;
     detach(obj, &owned);
     // owned dies here, with its children and components

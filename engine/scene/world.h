@@ -157,6 +157,7 @@ private:
     void runDestroy();
     void killRoutinesOf(const SceneObject* obj);
     void destroyNow(SceneObject* obj);
+    void destroyHooks(SceneObject* obj);  // onDisable, onDestroy and routines of obj and below
     void detach(SceneObject* obj, std::unique_ptr<SceneObject>* out);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;

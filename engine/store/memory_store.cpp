@@ -56,9 +56,10 @@ void MemoryStore::deleteAll() {
     journal_.push_back("deleteAll");
 }
 
-void MemoryStore::flush() {
+bool MemoryStore::flush() {
     flushed_ = values_;
     journal_.push_back("flush");
+    return true;
 }
 
 std::map<std::string, KeyValueStore::Entry> MemoryStore::entries() const {

@@ -23,7 +23,7 @@ public:
     void setString(const std::string& key, const std::string& value) override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
-    void flush() override;
+    bool flush() override;
 
     std::map<std::string, Entry> entries() const override;
 

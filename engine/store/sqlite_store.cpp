@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/platform/utf8.h"
 
 namespace engine {
 
@@ -151,7 +152,13 @@ bool readValue(sqlite3_stmt* st, Value& v, std::string& why) {
             }
             const unsigned char* s = sqlite3_column_text(st, 4);
             size_t n = size_t(sqlite3_column_bytes(st, 4));
-            v = s ? std::string(reinterpret_cast<const char*>(s), n) : std::string();
+            std::string text = s ? std::string(reinterpret_cast<const char*>(s), n) : std::string();
+            // The game only writes UTF-8; anything else would break every place it is shown.
+            if (!isUtf8(text)) {
+                why = "its text is not UTF-8: \"" + escapeNonUtf8(text.substr(0, 40)) + "\"";
+                return false;
+            }
+            v = std::move(text);
             return true;
         }
         default:
@@ -175,10 +182,16 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
             return s;
         }
     }
+    // SQLite takes an empty file for a new database, but a save that was cut short looks the same.
+    const bool emptyFile = fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec;
     for (int attempt = 0;; ++attempt) {
         std::string why;
         OpenResult r = s->tryOpen(why);
-        if (r == OpenResult::Ok) return s;
+        if (r == OpenResult::Ok) {
+            if (emptyFile && attempt == 0 && s->values_.empty())
+                Log::warning("store: " + path + " is an empty file (0 bytes); starting a new store in it");
+            return s;
+        }
         // Leave a damaged file exactly as found: no checkpoint into it on close.
         s->closeDb(false);
         s->values_.clear();
@@ -307,7 +320,10 @@ SqliteStore::OpenResult SqliteStore::loadAll(std::string& why) {
         std::string key(k ? reinterpret_cast<const char*>(k) : "", size_t(sqlite3_column_bytes(st, 0)));
         Value v;
         std::string bad;
-        if (readValue(st, v, bad)) {
+        if (!isUtf8(key)) {
+            Log::warning("store: " + path_ + ": a key that is not UTF-8 (\"" + escapeNonUtf8(key) +
+                         "\"); treating its value as missing");
+        } else if (readValue(st, v, bad)) {
             values_.insert_or_assign(std::move(key), std::move(v));
         } else {
             Log::warning("store: " + path_ + ": key \"" + key + "\" holds a damaged value (" + bad +
@@ -442,23 +458,27 @@ bool SqliteStore::commitPending(std::string& why) {
     return ok;
 }
 
-void SqliteStore::flush() {
-    if (pending_.empty() && !pendingDeleteAll_) return;
-    if (db_) {
-        std::string why;
-        if (!commitPending(why)) {
-            // Logged once per run of failures; every later flush retries the whole set.
-            if (!flushFailing_)
-                Log::error("store: cannot save to " + path_ + " (" + why +
-                           "); the changes are kept and saved with the next flush");
-            flushFailing_ = true;
-            return;
-        }
-        if (flushFailing_) Log::info("store: saving to " + path_ + " works again");
-        flushFailing_ = false;
+bool SqliteStore::flush() {
+    if (!db_) {
+        pending_.clear();
+        pendingDeleteAll_ = false;
+        return false;
     }
+    if (pending_.empty() && !pendingDeleteAll_) return !flushFailing_;
+    std::string why;
+    if (!commitPending(why)) {
+        // Logged once per run of failures; every later flush retries the whole set.
+        if (!flushFailing_)
+            Log::error("store: cannot save to " + path_ + " (" + why +
+                       "); the changes are kept and saved with the next flush");
+        flushFailing_ = true;
+        return false;
+    }
+    if (flushFailing_) Log::info("store: saving to " + path_ + " works again");
+    flushFailing_ = false;
     pending_.clear();
     pendingDeleteAll_ = false;
+    return true;
 }
 
 }  // namespace engine

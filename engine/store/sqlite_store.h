@@ -20,7 +20,9 @@ class SqliteStore final : public KeyValueStore {
 public:
     // Never fails: a damaged file is moved aside (path + ".damaged-YYYYMMDD-HHMMSS") and
     // an empty store started; a file that cannot be used at all leaves a memory-only
-    // store, so the game goes on. Both are logged as errors.
+    // store, so the game goes on. Both are logged as errors. A row this store cannot have
+    // written (a wrong type, an int out of range, text that is not UTF-8) reads as missing,
+    // with a warning; an empty file starts a new store, with a warning.
     static std::unique_ptr<SqliteStore> open(const std::string& path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -36,8 +38,9 @@ public:
     void setString(const std::string& key, const std::string& value) override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
-    // A failed commit is logged and its changes kept for the next flush.
-    void flush() override;
+    // A failed commit is logged and its changes kept for the next flush. False then, and
+    // always on a memory-only store.
+    bool flush() override;
 
     std::map<std::string, Entry> entries() const override;
 

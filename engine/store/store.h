@@ -23,8 +23,9 @@ public:
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
 
-    // Makes everything written so far durable.
-    virtual void flush() = 0;
+    // Makes everything written so far durable; false when it could not (the store keeps the
+    // changes for the next flush, or reaches no disk at all).
+    virtual bool flush() = 0;
 
     // Every key with its value rendered as text (for dumps and the debug tools).
     enum class Type { Int, Float, String };

@@ -97,7 +97,8 @@ TEST(HeadlessWorkersCommand, AWorkersResultArrivesInTheFrameAfterTheCommand) {
     ASSERT_TRUE(runner.runLine("frames 1", out, error)) << error;
     EXPECT_EQ(handledIn, before + 1);
     EXPECT_FALSE(runner.runLine("workers soon", out, error));
-    EXPECT_EQ(error, "usage: workers [SECONDS]");
+    EXPECT_EQ(error, "usage: workers [SECONDS] (a decimal number from 0 to 600)");
+    EXPECT_FALSE(runner.runLine("workers 1e3", out, error));
 }
 
 }  // namespace

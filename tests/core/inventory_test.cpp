@@ -1005,7 +1005,7 @@ TEST(InventoryContentChecks, NumbersSoundsSheetsAndCellTemplates) {
     EXPECT_TRUE(has(warnings, "no component answers \"PlayNoSuchSound\""));
     EXPECT_TRUE(has(warnings, "a put-on area with event 0 never acts"));
     EXPECT_TRUE(has(errors, "1 rows; items up to 37 need one each, in item order"));
-    EXPECT_TRUE(has(errors, ".itemno: a pose row needs an item number 0-49"));
+    EXPECT_TRUE(has(errors, "/itemno: a pose row needs an item number 0-49"));
     EXPECT_TRUE(has(errors, "no bar cell template \"Original/ItemCellCake\""));
     EXPECT_TRUE(has(errors, "no logo picture \"Item/tamselworks_logomark\""));
     EXPECT_TRUE(has(warnings, "item 7 has no picture \"Item/Images/item7\"; the logo stands in"));

@@ -10,6 +10,7 @@
 #include "engine/platform/clipboard.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files/data_folder.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/files.h"
 #include "engine/platform/files/png.h"
 #include "engine/platform/language.h"
@@ -114,6 +115,18 @@ TEST(Url, OnlyWebAddressesAreOpened) {
     EXPECT_TRUE(Log::contains("could not open"));
     setUrlOpener({});
     clearOpenedUrls();
+}
+
+// A figure of what a durable save costs is only worth printing where files reach a disk.
+TEST(FileSystem, MemoryFileSystemsAreToldApart) {
+    FileSystemInfo shm = fileSystemOf("/dev/shm");
+    if (!shm.known) GTEST_SKIP() << "no /dev/shm here";
+    EXPECT_EQ(shm.type, "tmpfs");
+    EXPECT_FALSE(shm.reachesDisk);
+    FileSystemInfo proc = fileSystemOf("/proc");
+    EXPECT_TRUE(proc.known);
+    EXPECT_EQ(proc.type, "type 0x9FA0");  // not in the list: named by its number
+    EXPECT_FALSE(fileSystemOf("/no/such/folder").known);
 }
 
 TEST(Clock, InjectedClockIsUsed) {

@@ -1,14 +1,21 @@
 #include "engine/resources/resources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <glm/gtc/epsilon.hpp>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/message/class_info.h"
 #include "engine/platform/log.h"
+#include "engine/platform/utf8.h"
+#include "engine/resources/json_path.h"
 #include "engine/resources/validator.h"
 #include "engine/scene/world.h"
 
@@ -297,7 +304,7 @@ TEST_F(ResourcesTest, SheetRowsDecodeAndBadFieldsAreLoggedWithFileAndPath) {
     EXPECT_EQ(rows[2].screenNo, 102);
     EXPECT_FLOAT_EQ(rows[1].fov, 30.f);
     EXPECT_TRUE(
-        Log::contains("broken/Data/BadRows.json: /sheets/0/list/1.screenNo: expected int, got string"));
+        Log::contains("broken/Data/BadRows.json: /sheets/0/list/1/screenNo: expected int, got string"));
     EXPECT_TRUE(res().sheetRows<ResTestCameraRow>("Data/BadShape").empty());
     EXPECT_TRUE(Log::contains("broken/Data/BadShape.json: /sheets: expected a non-empty array"));
     EXPECT_EQ(res().sheet("Data/Missing"), nullptr);
@@ -314,14 +321,14 @@ TEST(ResourcesValidator, BrokenFolderFailsWithEveryErrorAndGoodFolderPasses) {
              "CycleB.json: /children/0/template: template include cycle",
              "Scenes/Bad.json: /roots/0/nmae: unknown key",
              "Data/BadShape.json: /sheets: expected a non-empty array",
-             "Ui/Buttons.json: /components/1/onClick[0].message: no component class answers message "
+             "Ui/Buttons.json: /components/1/onClick/0/message: no component class answers message "
              "\"ResTestNobodyAnswers\"",
-             "Ui/Buttons.json: /components/1/onClick[2].target: no object \"Missing\"",
+             "Ui/Buttons.json: /components/1/onClick/2/target: no object \"Missing\"",
          })
         EXPECT_TRUE(broken.hasError(fragment)) << fragment;
     // Answered by some class, but not by anything on the button's own object: only a warning.
     ASSERT_EQ(broken.warnings().size(), 1u);
-    EXPECT_NE(broken.warnings()[0].find("onClick[1].message: message \"Knock\" is answered by no component"),
+    EXPECT_NE(broken.warnings()[0].find("onClick/1/message: message \"Knock\" is answered by no component"),
               std::string::npos);
 
     std::ostringstream out, err;
@@ -338,6 +345,154 @@ TEST(ResourcesValidator, BrokenFolderFailsWithEveryErrorAndGoodFolderPasses) {
     EXPECT_EQ(validateContent(kGood, withCheck), 1);
     EXPECT_TRUE(withCheck.hasError("no camera sheet"));
     ContentChecks::remove(id);
+}
+
+// "A" nested n levels deep below it: {"name": "A", "children": [{"name": "x", "children": [...]}]}.
+std::string nested(int n) {
+    std::string open, close;
+    for (int i = 0; i < n; ++i) {
+        open += R"({"name": "x", "children": [)";
+        close += "]}";
+    }
+    return R"({"name": "A", "children": [)" + open + R"({"name": "leaf"})" + close + "]}";
+}
+
+// Content a careless writer could save: each file is one error naming the file and the JSON
+// path, for the validator and for the game's own loader alike; neither stops.
+TEST(ResourcesBadInput, EachBadFileIsOneErrorWithItsPath) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kissa-bad-content-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Tmpl");
+    fs::create_directories(dir / "Other");
+    auto write = [&](const std::string& rel, const std::string& text) {
+        std::ofstream(dir / rel, std::ios::binary) << text;
+    };
+    write("Tmpl/Box.json", R"({"name": "Box"})");
+    write("Tmpl/Sixty.json", nested(59));
+    struct Case {
+        const char* name;  // resource path below Tmpl/
+        std::string text;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"HugeSize", R"({"rect": {"size": [1e400, 100]}})",
+         "HugeSize.json: /rect/size/0: number overflow parsing '1e400'"},
+        {"HugeInList", R"({"components": [{"type": "ResTestProbe"}, {"m_Targets": ["a", -1e400]}]})",
+         "HugeInList.json: /components/1/m_Targets/1: number overflow parsing '-1e400'"},
+        {"HugeInt", R"({"components": [{"type": "ResTestProbe", "m_Number": 4294967297}]})",
+         "HugeInt.json: /components/0/m_Number: expected int, got 4294967297"},
+        {"HugeFloat", R"({"components": [{"type": "ResTestProbe", "m_Speed": 1e300}]})",
+         "HugeFloat.json: /components/0/m_Speed: expected float, got 1e+300"},
+        {"HugeVector", R"({"components": [{"type": "ResTestProbe", "m_Offset": [0, -1e300, 0]}]})",
+         "HugeVector.json: /components/0/m_Offset/1: expected a float, got -1e+300"},
+        {"HugeColour", R"({"components": [{"type": "ResTestProbe", "m_Color": [4294967296, 0, 0]}]})",
+         "HugeColour.json: /components/0/m_Color/0: expected an int 0..255"},
+        {"NotUtf8",
+         "{\"name\": \"B\xFF"
+         "ad\"}",
+         "NotUtf8.json: malformed JSON: parse error at line 1, column 12"},
+        {"Deep", nested(30000), "Deep.json: /children/0/children/0/"},
+        {"Seventy", nested(70), "levels below the root"},
+        {"EmbedsTooDeep",
+         R"({"children": [{"name": "a", "children": [{"name": "b", "children": [{"name": "c",
+             "children": [{"name": "d", "children": [{"name": "e", "template": "Tmpl/Sixty"}]}]}]}]}]})",
+         "EmbedsTooDeep.json: /children/0/children/0/children/0/children/0/children/0/template: with "
+         "\"Tmpl/Sixty\" embedded here, objects nest deeper than 64 levels below the root"},
+        {"BareArray", R"([{"name": "Box"}])", "BareArray.json: /: expected an object node, got array"},
+        {"OddKey", R"({"name": "K", "a/b~c": 1})", "OddKey.json: /a~1b~0c: unknown key \"a/b~c\""},
+    };
+    for (const Case& c : cases) write(std::string("Tmpl/") + c.name + ".json", c.text);
+    // Not beside templates, but named as one by a setting: the game would fail to make it.
+    write("Tmpl/NamesList.json", R"({"components": [{"type": "ResTestProbe", "m_Next": "Other/List"}]})");
+    write("Other/List.json", "[1, 2]");
+
+    Report report;
+    EXPECT_EQ(validateContent(dir.string(), report), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(report.hasError(c.fragment)) << c.fragment;
+    }
+    for (const std::string& e : report.errors()) EXPECT_TRUE(isUtf8(e)) << e;
+    EXPECT_TRUE(
+        report.hasError("NotUtf8.json: malformed JSON: parse error at line 1, column 12: syntax error while "
+                        "parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"B\\xFF'"));
+    EXPECT_TRUE(
+        report.hasError("Deep.json: /children/0/children/0/children/0/children/0/children/0/children/0/"));
+    EXPECT_TRUE(report.hasError("arrays and objects nest deeper than 256 levels"));
+    EXPECT_TRUE(report.hasError("Other/List.json: /: expected an object node, got array"));
+
+    World world;
+    Resources& res = world.service<Resources>();
+    res.setRoot(dir.string());
+    ASSERT_NE(res.instantiate("Tmpl/Sixty"), nullptr);  // the deepest a template may be
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::clear();
+        EXPECT_EQ(res.instantiate(std::string("Tmpl/") + c.name), nullptr);
+        EXPECT_TRUE(Log::contains(c.fragment)) << c.fragment;
+    }
+    fs::remove_all(dir);
+}
+
+// Loading, unloading and ending a world cost time in proportion to the objects: a scene of
+// 100,000 roots took seconds to go when each root left the root list on its own.
+TEST(ResourcesBadInput, AHugeSceneLoadsAndGoesInLinearTime) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kissa-huge-scene-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Scenes");
+    constexpr int kRoots = 100000;
+    {
+        std::ofstream out(dir / "Scenes" / "Huge.json");
+        out << R"({"roots": [)";
+        for (int i = 0; i < kRoots; ++i) out << (i ? "," : "") << R"({"name": "R)" << i << R"("})";
+        out << "]}";
+        std::ofstream(dir / "Scenes" / "Small.json") << R"({"roots": [{"name": "Only"}]})";
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point t) {
+        return std::chrono::duration<double>(Clock::now() - t).count();
+    };
+    double load = 0, unload = 0, end = 0;
+    {
+        auto t = Clock::now();
+        auto world = std::make_unique<World>();
+        Resources& res = world->service<Resources>();
+        res.setRoot(dir.string());
+        ASSERT_TRUE(res.loadScene("Huge"));  // reads, compiles and makes every root
+        load = since(t);
+        EXPECT_EQ(world->roots().size(), size_t(kRoots));
+        t = Clock::now();
+        ASSERT_TRUE(res.loadScene("Small"));  // unloads every root
+        unload = since(t);
+        EXPECT_EQ(world->roots().size(), 1u);
+        ASSERT_TRUE(res.loadScene("Huge"));
+        t = Clock::now();
+        world.reset();  // and the world ends with them
+        end = since(t);
+    }
+    // Measured against the load in the same run, so a slow machine or the sanitizers do not
+    // matter: taking the roots down costs less than making them (the old way: 20 times more).
+    EXPECT_LT(unload, 2 * load + 0.25) << "load " << load << " s";
+    EXPECT_LT(end, 2 * load + 0.25) << "load " << load << " s";
+    fs::remove_all(dir);
+}
+
+TEST(ResourcesBadInput, OlderPathStepsBecomePointerSteps) {
+    const struct {
+        const char* path;
+        const char* pointer;
+    } cases[] = {
+        {"/components/0.m_SaveEventNo", "/components/0/m_SaveEventNo"},
+        {"/components/1/onClick[2].target", "/components/1/onClick/2/target"},
+        {"/sheets/0/list/3.itemno", "/sheets/0/list/3/itemno"},
+        {"/children/0/components/0", "/children/0/components/0"},
+        {"/m_Name.5", "/m_Name.5"},    // not a step: no name follows the dot
+        {"/m_List[x]", "/m_List[x]"},  // not an index
+    };
+    for (const auto& c : cases) EXPECT_EQ(toJsonPointer(c.path), c.pointer) << c.path;
+    EXPECT_EQ(jsonPointer("/a", "b/c~d"), "/a/b~1c~0d");
+    EXPECT_EQ(jsonPointer("", size_t(4)), "/4");
 }
 
 TEST(ResourcesValidator, ComponentListingShowsBindings) {

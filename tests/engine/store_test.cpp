@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/platform/utf8.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 
@@ -213,6 +214,20 @@ TEST_P(StoreValuesTest, DeletesReachTheFile) {
     EXPECT_EQ(s().getString("After"), "a");
 }
 
+// A flush with nothing pending but the delete of everything still reaches the file.
+TEST_P(StoreValuesTest, ADeleteAllAloneIsFlushed) {
+    s().setInt("A", 1);
+    s().setString("B", "b");
+    flushAndMaybeReopen();
+    s().deleteAll();
+    flushAndMaybeReopen();
+    EXPECT_TRUE(s().entries().empty());
+    if (sqlite) {
+        sqlite.reset();
+        EXPECT_TRUE(SqliteStore::open(path)->entries().empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreValuesTest,
                          ::testing::Values(Kind::Memory, Kind::Sqlite, Kind::SqliteReopened),
                          [](const auto& info) {
@@ -270,12 +285,26 @@ TEST_F(StoreFileTest, UnusablePathFallsBackToMemory) {
         EXPECT_FALSE(s->persistent()) << p;
         EXPECT_TRUE(logHas(LogLevel::Error, {p, "memory only"})) << p;
         s->setInt("K", 3);
-        s->flush();
+        EXPECT_FALSE(s->flush()) << "nothing reached a disk: " << p;
         EXPECT_EQ(s->getInt("K"), 3) << p;
     }
     EXPECT_EQ(readFile(dir + "/plainfile"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir + "/folder"));
     EXPECT_TRUE(asideFiles().empty());
+}
+
+// SQLite takes an empty file for a new database; a save cut to nothing must not pass unseen.
+TEST_F(StoreFileTest, EmptyFileStartsANewStoreWithAWarning) {
+    writeFile(path, "");
+    auto s = SqliteStore::open(path);
+    ASSERT_TRUE(s->persistent());
+    EXPECT_TRUE(logHas(LogLevel::Warning, {path, "is an empty file"}));
+    s->setInt("K", 1);
+    EXPECT_TRUE(s->flush());
+    s.reset();
+    Log::clear();
+    EXPECT_EQ(SqliteStore::open(path)->getInt("K"), 1);
+    EXPECT_TRUE(Log::lines().empty());
 }
 
 TEST_F(StoreFileTest, SecondOpenWhileInUseDoesNotTouchTheFile) {
@@ -287,9 +316,9 @@ TEST_F(StoreFileTest, SecondOpenWhileInUseDoesNotTouchTheFile) {
     EXPECT_TRUE(logHas(LogLevel::Error, {path, "memory only"}));
     EXPECT_TRUE(asideFiles().empty());
     second->setInt("K", 2);
-    second->flush();
+    EXPECT_FALSE(second->flush());
     first->setInt("K", 3);
-    first->flush();
+    EXPECT_TRUE(first->flush());
     first.reset();
     EXPECT_EQ(SqliteStore::open(path)->getInt("K"), 3);
 }
@@ -389,16 +418,24 @@ TEST_F(StoreFileTest, DamagedRowsReadAsMissing) {
             "INSERT INTO kv VALUES('IntAsText', 0, 'abc', NULL, NULL);"
             "INSERT INTO kv VALUES('IntTooBig', 0, 4294967296, NULL, NULL);"
             "INSERT INTO kv VALUES('FloatTooBig', 1, NULL, 1e300, NULL);"
-            "INSERT INTO kv VALUES('StringNull', 2, NULL, NULL, NULL);");
+            "INSERT INTO kv VALUES('StringNull', 2, NULL, NULL, NULL);"
+            "INSERT INTO kv VALUES('NotUtf8', 2, NULL, NULL, CAST(X'4BFF4B' AS TEXT));"
+            "INSERT INTO kv VALUES('Surrogate', 2, NULL, NULL, CAST(X'EDA080' AS TEXT));"
+            "INSERT INTO kv VALUES(CAST(X'FE4B' AS TEXT), 0, 1, NULL, NULL);");
     Log::clear();
     auto s = SqliteStore::open(path);
     EXPECT_TRUE(asideFiles().empty());
     EXPECT_EQ(s->getInt("Good"), 1);
-    for (const char* key :
-         {"UnknownType", "TypeText", "IntAsText", "IntTooBig", "FloatTooBig", "StringNull"}) {
+    for (const char* key : {"UnknownType", "TypeText", "IntAsText", "IntTooBig", "FloatTooBig", "StringNull",
+                            "NotUtf8", "Surrogate"}) {
         EXPECT_FALSE(s->hasKey(key)) << key;
         EXPECT_TRUE(logHas(LogLevel::Warning, {std::string("\"") + key + "\"", "damaged value"})) << key;
     }
+    // The warnings show the bad bytes as text; the bad key is no key at all.
+    EXPECT_TRUE(logHas(LogLevel::Warning, {"\"NotUtf8\"", "not UTF-8: \"K\\xFFK\""}));
+    EXPECT_TRUE(logHas(LogLevel::Warning, {"a key that is not UTF-8 (\"\\xFEK\")"}));
+    EXPECT_EQ(s->entries().size(), 1u);
+    for (const auto& line : Log::lines()) EXPECT_TRUE(isUtf8(line.text)) << line.text;
     // Writing or deleting such a key replaces the bad row.
     s->setInt("IntAsText", 5);
     s->deleteKey("UnknownType");
@@ -424,12 +461,12 @@ int failingFlushChild(const std::string& path) {
     setrlimit(RLIMIT_FSIZE, &lim);
     s->setString("A", std::string(100000, 'b'));
     s->setInt("B", 2);
-    s->flush();
+    if (s->flush()) return 16;
     if (!logHas(LogLevel::Error, {path, "cannot save"})) return 11;
     if (s->getInt("B") != 2) return 12;
-    s->flush();  // still failing: logged once
+    if (s->flush()) return 16;  // still failing: logged once
     setrlimit(RLIMIT_FSIZE, &saved);
-    s->flush();
+    if (!s->flush()) return 17;
     if (!logHas(LogLevel::Info, {path, "works again"})) return 13;
     s.reset();
     s = SqliteStore::open(path);
@@ -509,7 +546,11 @@ TEST_F(StoreFileTest, KilledWriterLeavesTheLastFlushedState) {
         Log::clear();
         auto s = SqliteStore::open(path);
         ASSERT_TRUE(s->persistent());
-        EXPECT_TRUE(Log::lines().empty()) << Log::lines().front().text;
+        // A kill before the first write leaves the empty file SQLite made: that is said, and
+        // nothing else is.
+        for (const auto& line : Log::lines())
+            EXPECT_TRUE(acknowledged == 0 && line.text.find("is an empty file") != std::string::npos)
+                << line.text;
         const int c = s->getInt("Counter");
         // Either the last acknowledged flush or the one in flight when the kill came.
         EXPECT_GE(c, acknowledged);

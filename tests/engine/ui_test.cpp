@@ -384,7 +384,7 @@ TEST_F(ButtonTest, ContentBindsCallsAndColours) {
         const SettingInfo* s = c->classInfo().findSetting(name);
         ASSERT_NE(s, nullptr) << name;
         bool ok = false;
-        Applier a = s->decode(Json::parse(json), ctx, std::string("components[0].") + name, ok);
+        Applier a = s->decode(Json::parse(json), ctx, std::string("/components/0/") + name, ok);
         ASSERT_TRUE(ok) << name;
         a(c, InstCtx{panel});
     };
@@ -400,10 +400,10 @@ TEST_F(ButtonTest, ContentBindsCallsAndColours) {
 
     bool ok = true;
     button->classInfo().findSetting("onClick")->decode(Json::parse(R"([{"mesage": "OnTap"}])"), ctx,
-                                                       "onClick", ok);
+                                                       "/components/0/onClick", ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Screen/Test.json: onClick[0].mesage: unknown field");
+    EXPECT_EQ(errors[0], "Screen/Test.json: /components/0/onClick/0/mesage: unknown field");
 }
 
 // ------------------------------------------------------------------ slider

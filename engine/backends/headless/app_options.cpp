@@ -1,6 +1,7 @@
 #include "engine/backends/headless/app_options.h"
 
-#include <cstdio>
+#include <charconv>
+#include <filesystem>
 
 #include "engine/platform/files/data_folder.h"
 #include "engine/platform/language.h"
@@ -12,6 +13,21 @@
 #include "engine/store/store.h"
 
 namespace engine {
+
+std::optional<glm::ivec2> parseScreenSize(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    int wh[2] = {0, 0};
+    const std::string_view parts[2] = {text.substr(0, x), text.substr(x + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const std::string_view p = parts[i];
+        if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        std::from_chars(p.data(), p.data() + p.size(), wh[i]);
+        if (wh[i] < 16 || wh[i] > 16384) return std::nullopt;
+    }
+    return glm::ivec2(wh[0], wh[1]);
+}
 
 const char* AppOptions::usage() {
     return "options: [--content DIR] [--store PATH] [--screen WxH] [--lang CODE] [--scene NAME]\n"
@@ -43,16 +59,19 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
-        } else if (a == "--screen") {
-            if (!value(v)) return std::nullopt;
-            int w = 0, h = 0;
-            char x = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 16 || h < 16 ||
-                w > 16384 || h > 16384) {
-                error = "--screen wants WxH, got " + v;
+            std::error_code ec;
+            if (std::filesystem::is_directory(o.script, ec)) {
+                error = "--script wants a file, got the folder " + o.script;
                 return std::nullopt;
             }
-            o.screen = {w, h};
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            auto size = parseScreenSize(v);
+            if (!size) {
+                error = "--screen wants WxH (16 to 16384 pixels each), got " + v;
+                return std::nullopt;
+            }
+            o.screen = *size;
         } else if (a == "--debug-build") {
             o.debugBuild = true;
         } else if (a == "--log") {

@@ -1,12 +1,12 @@
 #pragma once
 // Command-line options shared by the headless runner and the windowed game, and the
 // set-up both do before the first frame (content, store, screen, language, first scene).
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/platform/adverts/advert_options.h"
 
@@ -31,6 +31,9 @@ struct AppOptions {
                                            std::vector<std::string>* rest = nullptr);
     static const char* usage();
 };
+
+// "WxH" (or "WXH"): two decimal sizes of 16 to 16384 pixels, nothing else.
+std::optional<glm::ivec2> parseScreenSize(std::string_view text);
 
 // Applies the options to the current world and opens the store. The store lives as
 // long as the returned object.
