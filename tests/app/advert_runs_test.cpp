@@ -28,15 +28,17 @@ protected:
         ::unsetenv("KISSA_DATA_DIR");
         fs::remove_all(data_);
     }
-    kissa_test::ToolRun run(const std::string& args, const std::string& script) {
+    // One run on the store `store` (a fresh one when empty, removed afterwards).
+    kissa_test::ToolRun run(const std::string& args, const std::string& script, fs::path store = {}) {
         const fs::path file = data_.string() + "-script.txt";
         std::ofstream(file) << script;
-        const fs::path store = kissa_test::freshStorePath("advert-runs");
+        const bool fresh = store.empty();
+        if (fresh) store = kissa_test::freshStorePath("advert-runs");
         auto r = kissa_test::runTool("kissa-headless --scene title " + args + " --store " + store.string() +
                                          " --script " + file.string(),
                                      false);
         fs::remove(file);
-        fs::remove(store);
+        if (fresh) fs::remove(store);
         return r;
     }
     // "format event" of every record in a dump's adverts section.
@@ -89,6 +91,39 @@ TEST_F(AdvertRunsTest, APhotoSlotBoughtWithAVideoAndAPhotoTakenIntoIt) {
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->width, 1080);
     EXPECT_EQ(photo->height, 1171);
+}
+
+// The game killed after a photo's file is written: before its slot is marked, or after. Either
+// way the next start finds the photo, and no slot names a picture that is not there.
+TEST_F(AdvertRunsTest, ACrashAroundAPhotoLeavesNoSlotNamingAMissingPicture) {
+    struct Case {
+        const char* name;
+        const char* beforeCrash;  // after the file is written
+        const char* stored;       // "ThumbnailInfo" after the crash
+    };
+    const Case cases[] = {
+        {"between the file and the slot", "", "0022"},
+        {"after the slot", "frames 1\n", "1022"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_);
+        const fs::path store = kissa_test::freshStorePath("photo-crash");
+        const std::string play = std::string("set-store ThumbnailInfo string 0022\nframes 1\n") +
+                                 "send UIController StartNewGame\nwait 2\ntap " + kCamera + "\nframes 1\n" +
+                                 "tap CanvasUI/PanelCanvas/NoteBoard916/CaptureButton\nwait 0.3\nworkers\n" +
+                                 c.beforeCrash + "crash\n";
+        auto killed = run("", play, store);
+        EXPECT_EQ(killed.status, 3) << killed.out;
+        EXPECT_TRUE(fs::exists(data_ / "ss1.png")) << "the file comes first";
+        auto again = run("", "frames 1\ndump\n", store);
+        fs::remove(store);
+        ASSERT_EQ(again.status, 0) << again.out;
+        ASSERT_EQ(again.dumps.size(), 1u);
+        EXPECT_EQ(again.dumps[0]["store"]["ThumbnailInfo"], c.stored);
+        EXPECT_TRUE(kissa_test::logHas(again.dumps[0], "thumbnailInfo = 1 0 2 2")) << "slot 0 holds the photo";
+        EXPECT_TRUE(engine::readPng(data_ / "ss1.png"));
+    }
 }
 
 TEST_F(AdvertRunsTest, TheCommandLinesAdvertSettings) {
