@@ -2,7 +2,7 @@
 // R waiting routines (the arguments; 2,000, 200 and 100 is the room the target is set for).
 #include <benchmark/benchmark.h>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/message/class_info.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // One by-name send to an object with five components.
 #include <benchmark/benchmark.h>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 namespace {

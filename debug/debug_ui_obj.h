@@ -7,7 +7,7 @@
 // text shows frames / elapsed with two decimals and the count starts again. The first report
 // covers everything since the clock started, as the last report time starts at 0. The screen
 // text shows `nowScreenNo` (0 on the title) every frame.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/state/application_controller.h"
 #include "debug/debug_ui_obj.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -24,7 +24,7 @@ nlohmann::json overlay() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("debug", [] {
+    engine::DumpSections::add("debug", [] {
         return nlohmann::json{{"tapAreaTint", ApplicationController::m_OnDispButtonArea},
                               {"overlay", overlay()}};
     });

@@ -10,7 +10,7 @@
 // and never changes it afterwards: it follows a later switch when its screen is entered again.
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

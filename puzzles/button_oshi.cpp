@@ -8,11 +8,7 @@
 namespace kissa {
 
 KISSA_REGISTER(UnitShikakeButtonOshi2UI)
-KISSA_REGISTER(UnitShikakeButtonOshi3)
-KISSA_REGISTER(UnitShikakeButtonOshi4)
-KISSA_REGISTER(UnitShikakeButtonOshi5)
 KISSA_REGISTER(UnitShikakeButtonOshi6)
-KISSA_REGISTER(UnitShikakeButtonOshi9)
 
 // ---------------------------------------------------------------- two panel buttons
 
@@ -28,19 +24,11 @@ void UnitShikakeButtonOshi2UI::UnDispButtons() {
 
 // ---------------------------------------------------------------- the six-press window
 
-std::vector<ShikakeFrame::RoomPath> UnitShikakeButtonOshi6::RoomPaths() const {
-    const std::string paths[kWindow] = {m_Button1Pass, m_Button2Pass, m_Button3Pass,
-                                        m_Button4Pass, m_Button5Pass, m_Button6Pass};
-    std::vector<RoomPath> out;
-    for (size_t i = 0; i < kWindow; ++i)
-        out.push_back({"m_Button" + std::to_string(i + 1) + "Pass", paths[i]});
-    return out;
-}
-
-void UnitShikakeButtonOshi6::InitShikake() {
-    ClearAngo();
+void UnitShikakeButtonOshi6::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_ButtonObj.clear();
-    for (const RoomPath& p : RoomPaths()) m_ButtonObj.emplace_back(FindRoomObject(p.path, p.setting));
+    for (size_t i = 0; i < kWindow; ++i)
+        m_ButtonObj.emplace_back(find.Room(m_ButtonPass[i], "m_Button" + std::to_string(i + 1) + "Pass"));
 }
 
 void UnitShikakeButtonOshi6::ButtonProc(int index) {
@@ -62,35 +50,17 @@ void UnitShikakeButtonOshi6::SetAngo(int value) {
 }
 
 bool UnitShikakeButtonOshi6::CheckAngo() const {
-    if (m_Ango.size() != kWindow) return false;
-    for (size_t i = 0; i < kWindow; ++i)
-        if (m_AngoTBL[i] == 0 || m_AngoTBL[i] != m_Ango[i]) return false;
-    return true;
+    return MatchesAnswer(m_AngoTBL, m_Answer, AnswerReading::Whole, std::optional<int>(0));
 }
 
 void UnitShikakeButtonOshi6::CheckSettings(std::vector<std::string>& faults,
                                            const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
-    if (m_Ango.size() != kWindow)
-        faults.push_back("m_Ango has " + std::to_string(m_Ango.size()) + " entries, 6 expected");
-    if (std::string f = AnswerRangeFault("m_Ango", m_Ango, 1, int(kWindow)); !f.empty()) faults.push_back(f);
-    if (!ValidHoko(OsuHoko, HokoSet::Four))
-        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to 3)");
-}
-
-// ---------------------------------------------------------------- nine buttons
-
-std::vector<std::string> UnitShikakeButtonOshi9::ButtonPaths() const {
-    std::vector<std::string> paths = m_ButtonPass;
-    if (paths.size() > kButtons) paths.resize(kButtons);
-    return paths;
-}
-
-void UnitShikakeButtonOshi9::CheckSettings(std::vector<std::string>& faults,
-                                           const ShikakeContentContext& ctx) const {
-    ShikakePushEntryLock::CheckSettings(faults, ctx);
-    if (m_ButtonPass.size() != kButtons)
-        faults.push_back("m_ButtonPass has " + std::to_string(m_ButtonPass.size()) + " paths, 9 expected");
+    if (m_Answer.size() != kWindow)
+        faults.push_back("m_Ango has " + std::to_string(m_Answer.size()) + " entries, 6 expected");
+    if (std::string f = AnswerRangeFault("m_Ango", m_Answer, 1, int(kWindow)); !f.empty())
+        faults.push_back(f);
+    if (std::string f = HokoFault(OsuHoko, HokoSet::Four); !f.empty()) faults.push_back(f);
 }
 
 }  // namespace kissa

@@ -6,25 +6,29 @@
 #include "core/support/send.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
-#include "puzzles/input_mirror.h"
-#include "puzzles/shikake_entry.h"
+#include "puzzles/frame/input_mirror.h"
+#include "puzzles/frame/shikake_entry.h"
 
 namespace kissa {
 
 KISSA_REGISTER(UnitShikakeButtonOshiColor9)
 
-void UnitShikakeButtonOshiColor9::InitShikake() {
+void UnitShikakeButtonOshiColor9::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_ButtonObj.clear();
+    for (size_t i = 0; i < kButtons; ++i)
+        m_ButtonObj.emplace_back(i < m_ButtonPass.size()
+                                     ? find.Room(m_ButtonPass[i], "m_ButtonPass[" + std::to_string(i) + "]")
+                                     : nullptr);
+}
+
+void UnitShikakeButtonOshiColor9::InitShikake() {
     m_ButtonMaterial.clear();
-    for (size_t i = 0; i < kButtons; ++i) {
-        engine::SceneObject* button =
-            i < m_ButtonPass.size()
-                ? FindRoomObject(m_ButtonPass[i], "m_ButtonPass[" + std::to_string(i) + "]")
-                : nullptr;
+    for (const engine::ObjectHandle& h : m_ButtonObj) {
+        engine::SceneObject* button = h.get();
         engine::Renderer* r = PropRenderer(button);
         if (button && !r)
             engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
-        m_ButtonObj.emplace_back(button);
         m_ButtonMaterial.emplace_back(r);
     }
     ClearColor();
@@ -51,10 +55,7 @@ void UnitShikakeButtonOshiColor9::ButtonProc(int index) {
 
 bool UnitShikakeButtonOshiColor9::CheckKaito() const {
     // More than nine entries, or none, is a content fault: never opens.
-    if (m_Kaito.empty() || m_Kaito.size() > kButtons) return false;
-    for (size_t i = 0; i < m_Kaito.size(); ++i)
-        if (m_InputAngo[i] != m_Kaito[i]) return false;
-    return true;
+    return MatchesAnswer(m_InputAngo, m_Answer, AnswerReading::AnswerLength);
 }
 
 void UnitShikakeButtonOshiColor9::CheckSettings(std::vector<std::string>& faults,
@@ -64,16 +65,15 @@ void UnitShikakeButtonOshiColor9::CheckSettings(std::vector<std::string>& faults
         faults.push_back("m_ButtonPass has " + std::to_string(m_ButtonPass.size()) + " paths, 9 needed");
     for (size_t i = 0; i < std::min(kButtons, m_ButtonPass.size()); ++i)
         if (m_ButtonPass[i].empty()) faults.push_back("m_ButtonPass[" + std::to_string(i) + "] is empty");
-    if (m_Kaito.empty()) faults.push_back("m_Kaito is empty: the lock has no answer");
-    if (m_Kaito.size() > kButtons)
-        faults.push_back("m_Kaito has " + std::to_string(m_Kaito.size()) +
+    if (m_Answer.empty()) faults.push_back("m_Kaito is empty: the lock has no answer");
+    if (m_Answer.size() > kButtons)
+        faults.push_back("m_Kaito has " + std::to_string(m_Answer.size()) +
                          " entries, more than the 9 buttons");
-    for (size_t i = 0; i < m_Kaito.size(); ++i)
-        if (m_Kaito[i] != BUTTON_OFF && m_Kaito[i] != BUTTON_ON)
-            faults.push_back("m_Kaito[" + std::to_string(i) + "] is " + std::to_string(m_Kaito[i]) +
+    for (size_t i = 0; i < m_Answer.size(); ++i)
+        if (m_Answer[i] != BUTTON_OFF && m_Answer[i] != BUTTON_ON)
+            faults.push_back("m_Kaito[" + std::to_string(i) + "] is " + std::to_string(m_Answer[i]) +
                              ", neither 0 (off) nor 1 (on)");
-    if (!ValidHoko(OsuHoko, HokoSet::Six))
-        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to 5)");
+    if (std::string f = HokoFault(OsuHoko, HokoSet::Six); !f.empty()) faults.push_back(f);
     if (m_OnChangeSound) {
         if (m_OnSoundName.empty())
             faults.push_back("m_OnChangeSound is set but m_OnSoundName is empty");

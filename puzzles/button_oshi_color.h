@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
-#include "puzzles/shikake_frame.h"
-#include "puzzles/shikake_motion.h"
+#include "puzzles/frame/shikake_frame.h"
+#include "puzzles/frame/shikake_motion.h"
 
 namespace kissa {
 
@@ -24,8 +24,7 @@ public:
     static constexpr int BUTTON_ON = 1;
 
     std::vector<std::string> m_ButtonPass = std::vector<std::string>(kButtons);
-    std::vector<int> m_Kaito = std::vector<int>(kButtons, 0);
-    int m_HintNo = 0;
+    std::vector<int> m_Answer = std::vector<int>(kButtons, 0);
     Hoko OsuHoko = Hoko::forward;
     float m_MoveValue = 0.01f;
     bool m_OnChangeSound = false;
@@ -36,47 +35,30 @@ public:
     static void bind(engine::Binder<UnitShikakeButtonOshiColor9>& b) {
         using C = UnitShikakeButtonOshiColor9;
         b.setting("m_ButtonPass", &C::m_ButtonPass);
-        b.setting("m_Kaito", &C::m_Kaito);
-        b.setting("m_HintNo", &C::m_HintNo);
+        b.setting("m_Kaito", &C::m_Answer);
+        BindHint(b, HintForm::Event);
         b.setting("OsuHoko", &C::OsuHoko);
         b.setting("m_MoveValue", &C::m_MoveValue);
         b.setting("m_OnChangeSound", &C::m_OnChangeSound);
         b.setting("m_OnSoundName", &C::m_OnSoundName);
         b.setting("m_OffColor", &C::m_OffColor);
         b.setting("m_OnColor", &C::m_OnColor);
-        b.message("OnButton1", &C::OnButton1);
-        b.message("OnButton2", &C::OnButton2);
-        b.message("OnButton3", &C::OnButton3);
-        b.message("OnButton4", &C::OnButton4);
-        b.message("OnButton5", &C::OnButton5);
-        b.message("OnButton6", &C::OnButton6);
-        b.message("OnButton7", &C::OnButton7);
-        b.message("OnButton8", &C::OnButton8);
-        b.message("OnButton9", &C::OnButton9);
+        b.messages("OnButton", 1, int(kButtons), &C::ButtonProc);
     }
 
-    void OnButton1() { ButtonProc(0); }
-    void OnButton2() { ButtonProc(1); }
-    void OnButton3() { ButtonProc(2); }
-    void OnButton4() { ButtonProc(3); }
-    void OnButton5() { ButtonProc(4); }
-    void OnButton6() { ButtonProc(5); }
-    void OnButton7() { ButtonProc(6); }
-    void OnButton8() { ButtonProc(7); }
-    void OnButton9() { ButtonProc(8); }
     void ButtonProc(int index);
 
     // Every button off.
     void ClearColor();
-    // Slot i equals m_Kaito[i] for every answer entry.
+    // Slot i equals answer entry i for every answer entry.
     bool CheckKaito() const;
 
     const std::vector<int>& InputAngo() const { return m_InputAngo; }
     bool Busy() const { return m_OnButton; }
 
 protected:
+    void LookUp(PropFinder& find) override;
     void InitShikake() override;
-    std::vector<int> HintEvents() const override { return {m_HintNo}; }
     bool CheckAngo() const override { return CheckKaito(); }
     void WrongAnswerProc() override { ClearColor(); }
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;

@@ -6,7 +6,7 @@
 #include "core/state/const.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
-#include "puzzles/shikake_motion.h"
+#include "puzzles/frame/shikake_motion.h"
 
 namespace kissa {
 
@@ -24,10 +24,15 @@ glm::vec3 UnitShikakeCrankHandle::SetAngle() const {
     return glm::vec3(0.f);  // an unknown axis (reported) does not turn
 }
 
-void UnitShikakeCrankHandle::FindProps() {
+void UnitShikakeCrankHandle::LookUp(PropFinder& find) {
+    ShikakeEntryLock::LookUp(find);
+    m_HandleObj = engine::ObjectHandle(find.Room(m_HandlePass, "m_HandlePass"));
+}
+
+void UnitShikakeCrankHandle::InitShikake() {
+    ShikakeEntryLock::InitShikake();
     m_AudioSource = engine::Handle<engine::AudioSource>(gameObject()->getComponent<engine::AudioSource>());
     if (!m_AudioSource) engine::Log::error(Describe() + ": no AudioSource for the crank's sound");
-    m_HandleObj = engine::ObjectHandle(FindRoomObject(m_HandlePass, "m_HandlePass"));
 }
 
 void UnitShikakeCrankHandle::TurnProc(int value, float sign) {
@@ -54,11 +59,8 @@ void UnitShikakeCrankHandle::PlayTurnSound() {
 
 bool UnitShikakeCrankHandle::CheckAngo() const {
     if (!m_OnHanten) return ShikakeEntryLock::CheckAngo();
-    if (!KaitoUsable() || m_InputAngoTBL.size() != m_Kaito.size()) return false;
-    const size_t n = m_Kaito.size();
-    for (size_t i = 0; i < n; ++i)
-        if (m_InputAngoTBL[i] == 0 || m_InputAngoTBL[i] != m_Kaito[n - 1 - i]) return false;
-    return true;
+    const std::vector<int> backwards(m_Answer.rbegin(), m_Answer.rend());
+    return MatchesAnswer(m_InputAngoTBL, backwards, AnswerReading::Whole, std::optional<int>(0));
 }
 
 void UnitShikakeCrankHandle::CheckSettings(std::vector<std::string>& faults,

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/message/class_info.h"
-#include "puzzles/shikake_entry.h"
+#include "engine/scene/class_info.h"
+#include "puzzles/frame/shikake_entry.h"
 
 namespace kissa {
 
@@ -25,18 +25,19 @@ public:
     static constexpr double kTurnSeconds = 0.6;
 
     std::string m_HandlePass;
-    std::vector<int> m_Kaito = std::vector<int>(5, 0);
+    std::vector<int> m_Answer = std::vector<int>(5, 0);
     bool m_OnHanten = false;
     DialAngle Type = DialAngle::x;
-    std::vector<int> m_HintNo;
+
+    UnitShikakeCrankHandle() { m_HintNo = DefaultHint(HintForm::List); }
 
     static void bind(engine::Binder<UnitShikakeCrankHandle>& b) {
         using C = UnitShikakeCrankHandle;
         b.setting("m_HandlePass", &C::m_HandlePass);
-        b.setting("m_Kaito", &C::m_Kaito);
+        b.setting("m_Kaito", &C::m_Answer);
         b.setting("m_OnHanten", &C::m_OnHanten);
         b.setting("Type", &C::Type);
-        b.setting("m_HintNo", &C::m_HintNo);
+        BindHint(b, HintForm::List);
         b.message("OnLeftButton", &C::OnLeftButton);
         b.message("OnRightButton", &C::OnRightButton);
     }
@@ -48,14 +49,13 @@ public:
     bool Busy() const { return m_OnTurn; }
 
 protected:
-    std::vector<int> HintEvents() const override { return m_HintNo; }
-    const std::vector<int>& Kaito() const override { return m_Kaito; }
-    const char* KaitoName() const override { return "m_Kaito"; }
+    const std::vector<int>& Answer() const override { return m_Answer; }
+    const char* AnswerName() const override { return "m_Kaito"; }
     int CodeCount() const override { return CONST_RIGHT; }
-    void FindProps() override;
+    void LookUp(PropFinder& find) override;
+    void InitShikake() override;
     bool CheckAngo() const override;
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;
-    std::vector<RoomPath> RoomPaths() const override { return {{"m_HandlePass", m_HandlePass}}; }
 
 private:
     void TurnProc(int value, float sign);

@@ -2,59 +2,34 @@
 
 #include <string>
 
-#include "core/state/application_controller.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/input_mirror.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeDialLock)
-KISSA_REGISTER(UnitShikakeDial3)
-KISSA_REGISTER(UnitShikakeDial4)
-KISSA_REGISTER(UnitShikakeDial5)
-KISSA_REGISTER(UnitShikakeDial6)
-KISSA_REGISTER(UnitShikakeTokei2)
 
-using AC = ApplicationController;
-
-std::span<int> UnitShikakeDial3::Input() const {
-    return AC::shikakeDial3Pass;
-}
-std::span<int> UnitShikakeDial4::Input() const {
-    return AC::shikakeDial4Pass;
-}
-std::span<int> UnitShikakeDial5::Input() const {
-    return AC::shikakeDial5Pass;
-}
-std::span<int> UnitShikakeDial6::Input() const {
-    return AC::shikakeDial6Pass;
-}
-std::span<int> UnitShikakeTokei2::Input() const {
-    return AC::shikakeTokei2Pass;
+namespace {
+[[maybe_unused]] const bool kDiceDeclared = (kDiceInput.Declare(kDice), true);
 }
 
 std::string ShikakeDialLock::MirrorKey() const {
     std::string key = classInfo().name + std::string("|") + DialRootTag();
-    for (const std::string& p : DialPaths()) key += "|" + p;
+    for (const std::string& p : m_DialPass) key += "|" + p;
     return key;
 }
 
-void ShikakeDialLock::InitShikake() {
+void ShikakeDialLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_DialObj.clear();
-    const std::string tag = DialRootTag();
-    engine::SceneObject* root = tag.empty() ? nullptr : engine::world().findWithTag(tag);
-    if (!tag.empty() && !root)
-        engine::Log::error(Describe() + ": no active object tagged \"" + tag + "\" for the dials");
-    const std::vector<std::string> paths = DialPaths();
-    for (size_t i = 0; i < paths.size(); ++i) {
-        engine::SceneObject* dial = root && !paths[i].empty() ? root->find(paths[i]) : nullptr;
-        if (root && !dial)
-            engine::Log::error(Describe() + ": " + DialPathSetting(int(i)) + " \"" + paths[i] +
-                               "\" names no object below " + root->path());
-        m_DialObj.emplace_back(dial);
-    }
+    for (size_t i = 0; i < m_DialPass.size(); ++i)
+        m_DialObj.emplace_back(tagged_ ? find.Tagged(m_Tag, "m_Tag", "", m_DialPass[i], pathSettings_[i])
+                                       : find.Room(m_DialPass[i], pathSettings_[i]));
+}
+
+void ShikakeDialLock::InitShikake() {
     // The room keeps the dials' rotations between visits; a reset of the array turns them back.
     engine::world().service<RoomInputMirrors>().Watch(
         MirrorKey(), Input(), m_DialObj,
@@ -100,25 +75,8 @@ void ShikakeDialLock::onDisable() {
 bool ShikakeDialLock::CheckAngo() const {
     LogAngo();
     const std::span<int> input = Input();
-    const std::vector<int>& ango = Ango();
-    const size_t n = DialCount();
-    if (ango.size() < n || input.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (input[i] != ango[i]) return false;
-    return true;
-}
-
-void UnitShikakeDial5::LogAngo() const {
-    std::string line = "ango = ";
-    const std::span<int> input = Input();
-    for (size_t i = 0; i < input.size(); ++i) line += (i ? " " : "") + std::to_string(input[i]);
-    engine::Log::info(line);
-}
-
-void UnitShikakeDial6::LogAngo() const {
-    std::string line = "ango = ";
-    for (int v : Input()) line += std::to_string(v);
-    engine::Log::info(line);
+    if (input.size() < DialCount()) return false;
+    return MatchesAnswer(input.first(DialCount()), m_Answer, AnswerReading::EntryLength);
 }
 
 void ShikakeDialLock::CheckSettings(std::vector<std::string>& faults,
@@ -128,19 +86,18 @@ void ShikakeDialLock::CheckSettings(std::vector<std::string>& faults,
         faults.push_back("Type " + std::to_string(int(Type)) + " is not an axis (0 x, 1 y, 2 z)");
     const size_t positions = m_KaitenKakudo.size();
     if (positions == 0) faults.push_back("m_KaitenKakudo is empty: the dials have no angles");
-    const std::vector<int>& ango = Ango();
+    const std::vector<int>& ango = m_Answer;
     const size_t n = DialCount();
     if (ango.size() != n)
-        faults.push_back(std::string(AngoName()) + " has " + std::to_string(ango.size()) + " entries, " +
+        faults.push_back(std::string(AnswerName()) + " has " + std::to_string(ango.size()) + " entries, " +
                          std::to_string(n) + " expected (one per dial)");
     for (size_t i = 0; i < ango.size() && i < n; ++i)
         if (ango[i] < 0 || size_t(ango[i]) >= positions)
-            faults.push_back(std::string(AngoName()) + "[" + std::to_string(i) + "] is " +
+            faults.push_back(std::string(AnswerName()) + "[" + std::to_string(i) + "] is " +
                              std::to_string(ango[i]) + ", outside the positions 0 to " +
                              std::to_string(int(positions) - 1) + " of m_KaitenKakudo");
-    const std::vector<std::string> paths = DialPaths();
-    for (size_t i = 0; i < paths.size(); ++i)
-        if (paths[i].empty()) faults.push_back(DialPathSetting(int(i)) + " is empty");
+    for (size_t i = 0; i < m_DialPass.size(); ++i)
+        if (m_DialPass[i].empty()) faults.push_back(pathSettings_[i] + " is empty");
     if (DialRootTag().empty()) faults.push_back("m_Tag is empty: no object to find the dials below");
 }
 

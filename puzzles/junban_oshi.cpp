@@ -6,31 +6,31 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
-#include "puzzles/input_mirror.h"
-#include "puzzles/shikake_entry.h"
+#include "puzzles/frame/input_mirror.h"
+#include "puzzles/frame/shikake_entry.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeJunbanOshi)
 KISSA_REGISTER(ShikakeJunbanOshiPush)
-KISSA_REGISTER(UnitShikakeJunbanOshi5)
-KISSA_REGISTER(UnitShikakeJunbanOshi6)
-KISSA_REGISTER(UnitShikakeJunbanOshi8)
-KISSA_REGISTER(UnitShikakeJunbanOshi9)
-KISSA_REGISTER(UnitShikakeJunbanOshi10)
+
+void ShikakeJunbanOshi::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
+    m_ButtonObj.clear();
+    // A short path list is reported with the settings; those buttons stay without a prop.
+    for (size_t i = 0; i < buttons_; ++i)
+        m_ButtonObj.emplace_back(i < m_ButtonPass.size()
+                                     ? find.Room(m_ButtonPass[i], "m_ButtonPass[" + std::to_string(i) + "]")
+                                     : nullptr);
+}
 
 void ShikakeJunbanOshi::InitShikake() {
-    m_ButtonObj.clear();
     m_ButtonMaterial.clear();
-    for (size_t i = 0; i < buttons_; ++i) {
-        engine::SceneObject* button = nullptr;
-        // A short path list is reported with the settings; those buttons stay without a prop.
-        if (i < m_ButtonPass.size())
-            button = FindRoomObject(m_ButtonPass[i], "m_ButtonPass[" + std::to_string(i) + "]");
+    for (const engine::ObjectHandle& h : m_ButtonObj) {
+        engine::SceneObject* button = h.get();
         engine::Renderer* r = PropRenderer(button);
         if (button && !r)
             engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
-        m_ButtonObj.emplace_back(button);
         m_ButtonMaterial.emplace_back(r);
     }
     m_InputAngo.assign(slotCount(), 0);
@@ -67,10 +67,7 @@ void ShikakeJunbanOshi::ButtonProc(int index) {
 
 bool ShikakeJunbanOshi::CheckKaito() const {
     // An answer longer than the entry, or none at all, is a content fault and never opens.
-    if (m_Kaito.empty() || m_Kaito.size() > m_InputAngo.size()) return false;
-    for (size_t i = 0; i < m_Kaito.size(); ++i)
-        if (m_InputAngo[i] != m_Kaito[i]) return false;
-    return true;
+    return MatchesAnswer(m_InputAngo, m_Answer, AnswerReading::AnswerLength);
 }
 
 void ShikakeJunbanOshi::CheckSettings(std::vector<std::string>& faults,
@@ -82,16 +79,16 @@ void ShikakeJunbanOshi::CheckSettings(std::vector<std::string>& faults,
                          " needed");
     for (size_t i = 0; i < std::min(buttons_, m_ButtonPass.size()); ++i)
         if (m_ButtonPass[i].empty()) faults.push_back("m_ButtonPass[" + std::to_string(i) + "] is empty");
-    if (m_Kaito.empty()) faults.push_back("m_Kaito is empty: the lock has no answer");
-    if (fixedSlots_ && m_Kaito.size() > fixedSlots_)
-        faults.push_back("m_Kaito has " + std::to_string(m_Kaito.size()) + " entries, more than the " +
+    if (m_Answer.empty()) faults.push_back("m_Kaito is empty: the lock has no answer");
+    if (fixedSlots_ && m_Answer.size() > fixedSlots_)
+        faults.push_back("m_Kaito has " + std::to_string(m_Answer.size()) + " entries, more than the " +
                          std::to_string(fixedSlots_) + " slots of the entry: the lock never opens");
     // The entry holds distinct button numbers from the front, then zeros: any other answer
     // can never be entered.
     std::set<int> seen;
     bool zeroSeen = false;
-    for (size_t i = 0; i < m_Kaito.size(); ++i) {
-        const int v = m_Kaito[i];
+    for (size_t i = 0; i < m_Answer.size(); ++i) {
+        const int v = m_Answer[i];
         const std::string at = "m_Kaito[" + std::to_string(i) + "] is " + std::to_string(v);
         if (v < 0 || v > int(buttons_)) {
             faults.push_back(at + ", outside the buttons 1 to " + n);
@@ -118,8 +115,7 @@ void ShikakeJunbanOshiPush::PushButton(int index) {
 void ShikakeJunbanOshiPush::CheckSettings(std::vector<std::string>& faults,
                                           const ShikakeContentContext& ctx) const {
     ShikakeJunbanOshi::CheckSettings(faults, ctx);
-    if (!ValidHoko(OsuHoko, HokoSet::Four))
-        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to 3)");
+    if (std::string f = HokoFault(OsuHoko, HokoSet::Four); !f.empty()) faults.push_back(f);
 }
 
 }  // namespace kissa

@@ -11,39 +11,22 @@ namespace kissa {
 
 KISSA_REGISTER(UnitShikakeKinkoDial)
 
-namespace {
-const char* const kLampPath = "GuideObj/checkImage";
-}
-
 int UnitShikakeKinkoDial::PositionCount() const {
     return int(std::min(m_Memori.size(), m_KaitenKakudo.size()));
 }
 
-void UnitShikakeKinkoDial::InitShikake() {
-    engine::SceneObject* root = m_tagName.empty() ? nullptr : engine::world().findWithTag(m_tagName);
-    if (!m_tagName.empty() && !root)
-        engine::Log::error(Describe() + ": no active object tagged \"" + m_tagName + "\" for the dial");
-    engine::SceneObject* dial = root && !m_DialPass.empty() ? root->find(m_DialPass) : nullptr;
-    if (root && !dial)
-        engine::Log::error(Describe() + ": m_DialPass \"" + m_DialPass + "\" names no object below " +
-                           root->path());
-    m_DialObj = engine::ObjectHandle(dial);
+void UnitShikakeKinkoDial::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
+    m_DialObj = engine::ObjectHandle(find.Tagged(m_tagName, "m_tagName", "", m_DialPass, "m_DialPass"));
+    m_CheckImage.Find(find, *this, m_Answer.size());
+}
 
-    m_AngoTBL.assign(m_Kaito.size(), kEmptySlot);
+void UnitShikakeKinkoDial::InitShikake() {
+    m_AngoTBL.assign(m_Answer.size(), kEmptySlot);
     // Every visit starts at mark 0, whatever the dial showed before; the dial is put on that
     // mark's angle (no rotation for the usual table).
     m_DialNumber = 0;
-    SetDialAngle(dial, Type, TableAngle(m_KaitenKakudo, 0));
-
-    m_CheckImageObj.clear();
-    m_CheckImage.clear();
-    for (size_t k = 1; k <= m_Kaito.size(); ++k) {
-        engine::SceneObject* lamp = FindOwnChild(kLampPath + std::to_string(k));
-        engine::Image* image = lamp ? lamp->getComponent<engine::Image>() : nullptr;
-        if (lamp && !image) engine::Log::error(Describe() + ": lamp " + lamp->path() + " has no Image");
-        m_CheckImageObj.emplace_back(lamp);
-        m_CheckImage.emplace_back(image);
-    }
+    SetDialAngle(m_DialObj.get(), Type, TableAngle(m_KaitenKakudo, 0));
     ClearAngo();
 }
 
@@ -67,7 +50,7 @@ void UnitShikakeKinkoDial::WeighStop(const std::string& dir, const std::string& 
     // Reversing after a recorded stop moves on to the next slot.
     if (dir != m_BeforeChar && m_AngoTBL[m_SetAngoIndex] != kEmptySlot && m_SetAngoIndex < last)
         ++m_SetAngoIndex;
-    if (stop == m_Kaito[m_AngoIndex]) {
+    if (stop == m_Answer[m_AngoIndex]) {
         m_AngoTBL[m_AngoIndex] = stop;
         if (m_AngoIndex < last) ++m_AngoIndex;
     } else if (m_AngoTBL[m_SetAngoIndex] != kEmptySlot) {
@@ -97,13 +80,8 @@ void UnitShikakeKinkoDial::onDisable() {
 }
 
 void UnitShikakeKinkoDial::SetGuide() {
-    for (size_t i = 0; i < m_CheckImageObj.size() && i < m_AngoTBL.size(); ++i) {
-        const bool lit = m_AngoTBL[i] != kEmptySlot;
-        if (engine::Image* image = m_CheckImage[i].get())
-            image->setColor((lit ? m_GuideColorOn : m_GuideColorOff).toFloat());
-        if (engine::SceneObject* lamp = m_CheckImageObj[i].get())
-            lamp->transform().setLocalScale(glm::vec3(lit ? kLampOnScale : kLampOffScale));
-    }
+    for (size_t i = 0; i < m_AngoTBL.size(); ++i)
+        m_CheckImage.Show(i, m_AngoTBL[i] != kEmptySlot, m_GuideColorOn, m_GuideColorOff);
 }
 
 void UnitShikakeKinkoDial::ClearAngo() {
@@ -115,10 +93,7 @@ void UnitShikakeKinkoDial::ClearAngo() {
 }
 
 bool UnitShikakeKinkoDial::CheckKaito() const {
-    if (m_Kaito.empty() || m_AngoTBL.size() != m_Kaito.size()) return false;
-    for (size_t i = 0; i < m_Kaito.size(); ++i)
-        if (m_AngoTBL[i] != m_Kaito[i]) return false;
-    return true;
+    return MatchesAnswer(m_AngoTBL, m_Answer, AnswerReading::Whole);
 }
 
 void UnitShikakeKinkoDial::CheckSettings(std::vector<std::string>& faults,
@@ -133,9 +108,9 @@ void UnitShikakeKinkoDial::CheckSettings(std::vector<std::string>& faults,
                          std::to_string(m_KaitenKakudo.size()) + " angles: the dial uses the first " +
                          std::to_string(PositionCount()));
     if (PositionCount() == 0) faults.push_back("the dial has no marks (m_Memori or m_KaitenKakudo is empty)");
-    if (m_Kaito.empty()) faults.push_back("m_Kaito is empty: the lock has no answer");
-    for (size_t i = 0; i < m_Kaito.size(); ++i) {
-        const std::string& stop = m_Kaito[i];
+    if (m_Answer.empty()) faults.push_back("m_Kaito is empty: the lock has no answer");
+    for (size_t i = 0; i < m_Answer.size(); ++i) {
+        const std::string& stop = m_Answer[i];
         const bool dirOk = !stop.empty() && (stop[0] == 'R' || stop[0] == 'L');
         const std::string label = stop.empty() ? "" : stop.substr(1);
         const auto marks = m_Memori.begin() + PositionCount();

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
-#include "puzzles/dial_turn.h"
-#include "puzzles/shikake_frame.h"
+#include "puzzles/frame/dial_turn.h"
+#include "puzzles/frame/shikake_frame.h"
 
 namespace kissa {
 
@@ -25,37 +25,31 @@ public:
     static inline const std::string kEmptySlot = "0";
     static inline const std::string kClear = "CLEAR";
     static constexpr size_t kLoggedSlots = 6;
-    static constexpr float kLampOnScale = 1.0f;
-    static constexpr float kLampOffScale = 0.6f;
+    static constexpr float kLampOnScale = LampRow::kOnScale;
+    static constexpr float kLampOffScale = LampRow::kOffScale;
 
     std::string m_tagName;
     std::string m_DialPass;
     // A placeholder; the template gives the answer that matches the dial's printed marks.
-    std::vector<std::string> m_Kaito{"R3", "L6", "R2", "L8"};
+    std::vector<std::string> m_Answer{"R3", "L6", "R2", "L8"};
     std::vector<std::string> m_Memori{"1", "2", "3", "4", "5", "6", "7", "8"};
     DialAxis Type = DialAxis::x;
     std::vector<float> m_KaitenKakudo{0.f, -45.f, -90.f, -135.f, -180.f, -225.f, -270.f, -315.f};
-    std::vector<int> m_HintNo = std::vector<int>(1, 0);
     engine::Color32 m_GuideColorOn{0, 0, 0, 0};
     engine::Color32 m_GuideColorOff{0, 0, 0, 0};
-    bool m_OnSendMessage = false;
-    std::string m_SendTag;
-    std::string m_SendMessage;
 
     static void bind(engine::Binder<UnitShikakeKinkoDial>& b) {
         using C = UnitShikakeKinkoDial;
         b.setting("m_tagName", &C::m_tagName);
         b.setting("m_DialPass", &C::m_DialPass);
-        b.setting("m_Kaito", &C::m_Kaito);
+        b.setting("m_Kaito", &C::m_Answer);
         b.setting("m_Memori", &C::m_Memori);
         b.setting("Type", &C::Type);
         b.setting("m_KaitenKakudo", &C::m_KaitenKakudo);
-        b.setting("m_HintNo", &C::m_HintNo);
+        BindHint(b, HintForm::ListOfEvent0);
         b.setting("m_GuideColorOn", &C::m_GuideColorOn);
         b.setting("m_GuideColorOff", &C::m_GuideColorOff);
-        b.setting("m_OnSendMessage", &C::m_OnSendMessage);
-        b.setting("m_SendTag", &C::m_SendTag);
-        b.setting("m_SendMessage", &C::m_SendMessage);
+        BindSendMessage(b);
         b.message("OnRightButton", &C::OnRightButton);
         b.message("OnLeftButton", &C::OnLeftButton);
     }
@@ -77,15 +71,12 @@ public:
     void FinishTurn();
 
 protected:
+    void LookUp(PropFinder& find) override;
     void InitShikake() override;
     void update() override;
     void onDisable() override;
-    std::vector<int> HintEvents() const override { return m_HintNo; }
     bool CheckAngo() const override { return CheckKaito(); }
     void WrongAnswerProc() override { ClearAngo(); }
-    UnlockExtras Extras() const override {
-        return {.sendMessage = m_OnSendMessage, .sendTag = m_SendTag, .message = m_SendMessage};
-    }
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;
 
 private:
@@ -101,8 +92,7 @@ private:
     size_t m_SetAngoIndex = 0;
     std::string m_BeforeChar = kClear;
     DialTurn m_Turn;
-    std::vector<engine::ObjectHandle> m_CheckImageObj;
-    std::vector<engine::Handle<engine::Image>> m_CheckImage;
+    LampRow m_CheckImage;
 };
 
 }  // namespace kissa

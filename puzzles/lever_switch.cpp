@@ -1,42 +1,37 @@
 #include "puzzles/lever_switch.h"
 
+#include <algorithm>
 #include <string>
 
-#include "core/state/application_controller.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
-#include "puzzles/input_mirror.h"
-#include "puzzles/shikake_motion.h"
+#include "puzzles/frame/input_mirror.h"
+#include "puzzles/frame/shikake_motion.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeLeverLock)
 KISSA_REGISTER(ShikakeSwitchLock)
-KISSA_REGISTER(UnitShikakeSwitch5)
-KISSA_REGISTER(UnitShikakeSwitch6)
-KISSA_REGISTER(UnitShikakeToggle5)
-
-using AC = ApplicationController;
-
-UnitShikakeSwitch5::UnitShikakeSwitch5() : ShikakeSwitchLock(5, AC::shikakeSwitch5Pass) {}
-UnitShikakeSwitch6::UnitShikakeSwitch6() : ShikakeSwitchLock(6, AC::shikakeSwitch6Pass) {}
-UnitShikakeToggle5::UnitShikakeToggle5() : ShikakeLeverLock(5, AC::shikakeToggle5Pass) {}
+KISSA_REGISTER(ShikakeToggleLock)
 
 // ---------------------------------------------------------------- the common rule
 
 std::string ShikakeLeverLock::PropsKey() const {
     std::string key = classInfo().name;
-    for (const std::string& p : LeverPaths()) key += "|" + p;
+    for (const std::string& p : m_LeverPass) key += "|" + p;
     return key;
 }
 
-void ShikakeLeverLock::InitShikake() {
-    const std::vector<std::string> paths = LeverPaths();
+void ShikakeLeverLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_LeverObj.clear();
-    for (size_t k = 0; k < levers_; ++k)
-        m_LeverObj.emplace_back(FindRoomObject(paths[k], LeverPathSetting(int(k))));
+    for (size_t k = 0; k < levers_ && k < m_LeverPass.size(); ++k)
+        m_LeverObj.emplace_back(find.Room(m_LeverPass[k], pathSettings_[k]));
+}
+
+void ShikakeLeverLock::InitShikake() {
     BuildPoses();
 
     for (size_t k = 0; k < input_.size(); ++k) {
@@ -91,26 +86,23 @@ void ShikakeLeverLock::ButtonProc(int index) {
 
 bool ShikakeLeverLock::CheckKaito() const {
     // A short answer is a content fault: never opens.
-    if (m_Ango.size() < levers_) return false;
-    for (size_t k = 0; k < levers_; ++k)
-        if (input_[k] != m_Ango[k]) return false;
-    return true;
+    return MatchesAnswer(input_.first(std::min(levers_, input_.size())), m_Answer,
+                         AnswerReading::EntryLength);
 }
 
 void ShikakeLeverLock::CheckSettings(std::vector<std::string>& faults,
                                      const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
-    const std::vector<std::string> paths = LeverPaths();
-    for (size_t k = 0; k < paths.size(); ++k)
-        if (paths[k].empty()) faults.push_back(LeverPathSetting(int(k)) + " is empty");
-    if (m_Ango.size() < levers_)
-        faults.push_back("m_Ango has " + std::to_string(m_Ango.size()) + " entries, " +
+    for (size_t k = 0; k < m_LeverPass.size() && k < pathSettings_.size(); ++k)
+        if (m_LeverPass[k].empty()) faults.push_back(pathSettings_[k] + " is empty");
+    if (m_Answer.size() < levers_)
+        faults.push_back("m_Ango has " + std::to_string(m_Answer.size()) + " entries, " +
                          std::to_string(levers_) + " needed: the lock never opens");
-    for (size_t k = 0; k < m_Ango.size() && k < levers_; ++k)
-        if (m_Ango[k] != 1 && m_Ango[k] != 3)
+    for (size_t k = 0; k < m_Answer.size() && k < levers_; ++k)
+        if (m_Answer[k] != 1 && m_Answer[k] != 3)
             faults.push_back(
-                "m_Ango[" + std::to_string(k) + "] is " + std::to_string(m_Ango[k]) +
-                (m_Ango[k] == 0 || m_Ango[k] == 2
+                "m_Ango[" + std::to_string(k) + "] is " + std::to_string(m_Answer[k]) +
+                (m_Answer[k] == 0 || m_Answer[k] == 2
                      ? ", a neutral position, which looks the same at 0 and 2: answers name a side (1 or 3)"
                      : ", not a lever position (1 or 3): the lock never opens"));
 }
@@ -145,11 +137,11 @@ void ShikakeSwitchLock::CheckSettings(std::vector<std::string>& faults,
 
 // ---------------------------------------------------------------- slide toggles
 
-void UnitShikakeToggle5::BuildPoses() {
+void ShikakeToggleLock::BuildPoses() {
     m_ButtonPos = {m_CenterPos, m_CenterPos - m_MoveValue, m_CenterPos, m_CenterPos + m_MoveValue};
 }
 
-ShikakeLeverLock::SnapFn UnitShikakeToggle5::Snapper() const {
+ShikakeLeverLock::SnapFn ShikakeToggleLock::Snapper() const {
     return [pos = m_ButtonPos](engine::SceneObject& lever, int value) {
         glm::vec3 p = lever.transform().localPosition();
         p.x = pos[size_t(WrapIndex(value, kPoses))];
@@ -157,7 +149,7 @@ ShikakeLeverLock::SnapFn UnitShikakeToggle5::Snapper() const {
     };
 }
 
-engine::TweenRef UnitShikakeToggle5::TweenPose(engine::SceneObject& lever, int value) const {
+engine::TweenRef ShikakeToggleLock::TweenPose(engine::SceneObject& lever, int value) const {
     return engine::tweens().moveLocalX(&lever, m_ButtonPos[size_t(WrapIndex(value, kPoses))], kMoveSeconds);
 }
 

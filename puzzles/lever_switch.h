@@ -3,8 +3,8 @@
 // button through neutral, one side, neutral again, the other side (values 0, 1, 2, 3) in
 // 0.1 s. The values are the kind's shared input array; OK compares them with the answer
 // and a wrong OK only plays the lock sound. One busy flag serves all levers of a widget.
-//   UnitShikakeSwitch5/6   tilt to absolute world angles about the Type axis (shortest turn)
-//   UnitShikakeToggle5     slide along local X around m_CenterPos
+//   tilting levers (ShikakeSwitchLock)  to absolute world angles about the Type axis (shortest turn)
+//   sliding toggles (ShikakeToggleLock) along local X around m_CenterPos
 // When created the widget puts every lever to the pose of its value in the array (a
 // lever still moving finishes first), so after a room rebuild has zeroed the array the
 // levers stand neutral and the lock checks what the player sees; the levers then stay
@@ -14,12 +14,14 @@
 #include <glm/glm.hpp>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tween_ref.h"
-#include "puzzles/shikake_frame.h"
+#include "puzzles/frame/lock_kind.h"
+#include "puzzles/frame/shikake_frame.h"
 
 namespace kissa {
 
@@ -29,12 +31,13 @@ public:
     static constexpr int kPoses = 4;
     static constexpr double kMoveSeconds = 0.1;
 
-    std::vector<int> m_Ango;
-    int m_HintNo = 0;
+    std::vector<int> m_Answer;
+    // One path per lever, in lever order.
+    std::vector<std::string> m_LeverPass;
 
     static void bind(engine::Binder<ShikakeLeverLock>& b) {
-        b.setting("m_Ango", &ShikakeLeverLock::m_Ango);
-        b.setting("m_HintNo", &ShikakeLeverLock::m_HintNo);
+        b.setting("m_Ango", &ShikakeLeverLock::m_Answer);
+        BindHint(b, HintForm::Event);
     }
 
     // Lever k (0 .. N-1) tapped.
@@ -46,11 +49,14 @@ public:
     bool Busy() const { return m_OnButton; }
 
 protected:
-    ShikakeLeverLock(size_t levers, std::span<int> input)
-        : m_Ango(levers, 0), levers_(levers), input_(input) {}
+    // `pathSetting`: the pattern of the levers' path settings ("m_SwitchButton%dPass").
+    ShikakeLeverLock(size_t levers, std::span<int> input, const char* pathSetting)
+        : m_Answer(levers, 0),
+          m_LeverPass(levers),
+          levers_(levers),
+          pathSettings_(engine::NameSeries::Numbered(pathSetting, 1, int(levers))),
+          input_(input) {}
 
-    virtual std::vector<std::string> LeverPaths() const = 0;
-    virtual std::string LeverPathSetting(int index) const = 0;
     // The pose table, from the settings.
     virtual void BuildPoses() = 0;
     // Puts a lever at the pose of a value at once; it holds only the pose table, so it may
@@ -60,8 +66,8 @@ protected:
     // The 0.1 s motion of a lever to the pose of a value.
     virtual engine::TweenRef TweenPose(engine::SceneObject& lever, int value) const = 0;
 
+    void LookUp(PropFinder& find) override;
     void InitShikake() override;
-    std::vector<int> HintEvents() const override { return {m_HintNo}; }
     bool CheckAngo() const override { return CheckKaito(); }
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;
     std::string PropsKey() const;
@@ -71,6 +77,7 @@ protected:
 
 private:
     size_t levers_;
+    engine::NameSeries pathSettings_;
     std::span<int> input_;
 };
 
@@ -93,7 +100,8 @@ public:
     const std::array<glm::vec3, kPoses>& ButtonRotate() const { return m_ButtonRotate; }
 
 protected:
-    using ShikakeLeverLock::ShikakeLeverLock;
+    ShikakeSwitchLock(size_t levers, std::span<int> input)
+        : ShikakeLeverLock(levers, input, "m_SwitchButton%dPass") {}
     void BuildPoses() override;
     SnapFn Snapper() const override;
     engine::TweenRef TweenPose(engine::SceneObject& lever, int value) const override;
@@ -102,145 +110,63 @@ protected:
     std::array<glm::vec3, kPoses> m_ButtonRotate{};
 };
 
-class UnitShikakeSwitch5 : public ShikakeSwitchLock {
-    KISSA_COMPONENT(UnitShikakeSwitch5, ShikakeSwitchLock)
-public:
-    std::string m_SwitchButton1Pass;
-    std::string m_SwitchButton2Pass;
-    std::string m_SwitchButton3Pass;
-    std::string m_SwitchButton4Pass;
-    std::string m_SwitchButton5Pass;
-
-    static void bind(engine::Binder<UnitShikakeSwitch5>& b) {
-        using C = UnitShikakeSwitch5;
-        b.setting("m_SwitchButton1Pass", &C::m_SwitchButton1Pass);
-        b.setting("m_SwitchButton2Pass", &C::m_SwitchButton2Pass);
-        b.setting("m_SwitchButton3Pass", &C::m_SwitchButton3Pass);
-        b.setting("m_SwitchButton4Pass", &C::m_SwitchButton4Pass);
-        b.setting("m_SwitchButton5Pass", &C::m_SwitchButton5Pass);
-        b.message("OnButton1", &C::OnButton1);
-        b.message("OnButton2", &C::OnButton2);
-        b.message("OnButton3", &C::OnButton3);
-        b.message("OnButton4", &C::OnButton4);
-        b.message("OnButton5", &C::OnButton5);
-    }
-
-    UnitShikakeSwitch5();
-    void OnButton1() { ButtonProc(0); }
-    void OnButton2() { ButtonProc(1); }
-    void OnButton3() { ButtonProc(2); }
-    void OnButton4() { ButtonProc(3); }
-    void OnButton5() { ButtonProc(4); }
-
-protected:
-    std::vector<std::string> LeverPaths() const override {
-        return {m_SwitchButton1Pass, m_SwitchButton2Pass, m_SwitchButton3Pass, m_SwitchButton4Pass,
-                m_SwitchButton5Pass};
-    }
-    std::string LeverPathSetting(int index) const override {
-        return "m_SwitchButton" + std::to_string(index + 1) + "Pass";
-    }
-};
-
-class UnitShikakeSwitch6 : public ShikakeSwitchLock {
-    KISSA_COMPONENT(UnitShikakeSwitch6, ShikakeSwitchLock)
-public:
-    std::string m_SwitchButton1Pass;
-    std::string m_SwitchButton2Pass;
-    std::string m_SwitchButton3Pass;
-    std::string m_SwitchButton4Pass;
-    std::string m_SwitchButton5Pass;
-    std::string m_SwitchButton6Pass;
-
-    static void bind(engine::Binder<UnitShikakeSwitch6>& b) {
-        using C = UnitShikakeSwitch6;
-        b.setting("m_SwitchButton1Pass", &C::m_SwitchButton1Pass);
-        b.setting("m_SwitchButton2Pass", &C::m_SwitchButton2Pass);
-        b.setting("m_SwitchButton3Pass", &C::m_SwitchButton3Pass);
-        b.setting("m_SwitchButton4Pass", &C::m_SwitchButton4Pass);
-        b.setting("m_SwitchButton5Pass", &C::m_SwitchButton5Pass);
-        b.setting("m_SwitchButton6Pass", &C::m_SwitchButton6Pass);
-        b.message("OnButton1", &C::OnButton1);
-        b.message("OnButton2", &C::OnButton2);
-        b.message("OnButton3", &C::OnButton3);
-        b.message("OnButton4", &C::OnButton4);
-        b.message("OnButton5", &C::OnButton5);
-        b.message("OnButton6", &C::OnButton6);
-    }
-
-    UnitShikakeSwitch6();
-    void OnButton1() { ButtonProc(0); }
-    void OnButton2() { ButtonProc(1); }
-    void OnButton3() { ButtonProc(2); }
-    void OnButton4() { ButtonProc(3); }
-    void OnButton5() { ButtonProc(4); }
-    void OnButton6() { ButtonProc(5); }
-
-protected:
-    std::vector<std::string> LeverPaths() const override {
-        return {m_SwitchButton1Pass, m_SwitchButton2Pass, m_SwitchButton3Pass,
-                m_SwitchButton4Pass, m_SwitchButton5Pass, m_SwitchButton6Pass};
-    }
-    std::string LeverPathSetting(int index) const override {
-        return "m_SwitchButton" + std::to_string(index + 1) + "Pass";
-    }
-};
-
-class UnitShikakeToggle5 : public ShikakeLeverLock {
-    KISSA_COMPONENT(UnitShikakeToggle5, ShikakeLeverLock)
+// The sliding toggles.
+class ShikakeToggleLock : public ShikakeLeverLock {
+    KISSA_COMPONENT(ShikakeToggleLock, ShikakeLeverLock)
 public:
     static constexpr int TOGGLE_NEUTRAL = 0;
     static constexpr int TOGGLE_LEFT = 1;
     static constexpr int TOGGLE_NEUTRAL2 = 2;
     static constexpr int TOGGLE_RIGHT = 3;
 
-    std::string m_ToggleButton1Pass;
-    std::string m_ToggleButton2Pass;
-    std::string m_ToggleButton3Pass;
-    std::string m_ToggleButton4Pass;
-    std::string m_ToggleButton5Pass;
     float m_CenterPos = 0.f;
     float m_MoveValue = 0.05f;
 
-    static void bind(engine::Binder<UnitShikakeToggle5>& b) {
-        using C = UnitShikakeToggle5;
-        b.setting("m_ToggleButton1Pass", &C::m_ToggleButton1Pass);
-        b.setting("m_ToggleButton2Pass", &C::m_ToggleButton2Pass);
-        b.setting("m_ToggleButton3Pass", &C::m_ToggleButton3Pass);
-        b.setting("m_ToggleButton4Pass", &C::m_ToggleButton4Pass);
-        b.setting("m_ToggleButton5Pass", &C::m_ToggleButton5Pass);
-        b.setting("m_CenterPos", &C::m_CenterPos);
-        b.setting("m_MoveValue", &C::m_MoveValue);
-        b.message("OnButton1", &C::OnButton1);
-        b.message("OnButton2", &C::OnButton2);
-        b.message("OnButton3", &C::OnButton3);
-        b.message("OnButton4", &C::OnButton4);
-        b.message("OnButton5", &C::OnButton5);
+    static void bind(engine::Binder<ShikakeToggleLock>& b) {
+        b.setting("m_CenterPos", &ShikakeToggleLock::m_CenterPos);
+        b.setting("m_MoveValue", &ShikakeToggleLock::m_MoveValue);
     }
-
-    UnitShikakeToggle5();
-    void OnButton1() { ButtonProc(0); }
-    void OnButton2() { ButtonProc(1); }
-    void OnButton3() { ButtonProc(2); }
-    void OnButton4() { ButtonProc(3); }
-    void OnButton5() { ButtonProc(4); }
 
     // Local X of each value.
     const std::array<float, kPoses>& ButtonPos() const { return m_ButtonPos; }
 
 protected:
-    std::vector<std::string> LeverPaths() const override {
-        return {m_ToggleButton1Pass, m_ToggleButton2Pass, m_ToggleButton3Pass, m_ToggleButton4Pass,
-                m_ToggleButton5Pass};
-    }
-    std::string LeverPathSetting(int index) const override {
-        return "m_ToggleButton" + std::to_string(index + 1) + "Pass";
-    }
+    ShikakeToggleLock(size_t levers, std::span<int> input)
+        : ShikakeLeverLock(levers, input, "m_ToggleButton%dPass") {}
     void BuildPoses() override;
     SnapFn Snapper() const override;
     engine::TweenRef TweenPose(engine::SceneObject& lever, int value) const override;
 
     std::array<float, kPoses> m_ButtonPos{};
 };
+
+struct LeverRowDecl {
+    const char* name;
+    int levers;
+    InputSlot input;
+    // Sliding toggles instead of tilting levers.
+    bool slide = false;
+};
+
+template <const LeverRowDecl& D>
+using LeverRowBase = std::conditional_t<D.slide, ShikakeToggleLock, ShikakeSwitchLock>;
+
+template <const LeverRowDecl& D>
+class LeverRow : public LeverRowBase<D> {
+    KISSA_TEMPLATE_COMPONENT(LeverRow, LeverRowBase<D>, D.name)
+public:
+    LeverRow() : LeverRowBase<D>(size_t(D.levers), InputArray().Values()) {}
+
+    static void bind(engine::Binder<LeverRow>& b) {
+        b.settings(D.slide ? "m_ToggleButton%dPass" : "m_SwitchButton%dPass", 1, D.levers,
+                   &LeverRow::m_LeverPass);
+        b.messages("OnButton", 1, D.levers, &LeverRow::ButtonProc);
+    }
+    static LockInput& InputArray() { return KindInput<D>(size_t(D.levers)); }
+};
+
+KISSA_LOCK_KIND(UnitShikakeSwitch5, LeverRow, .levers = 5, .input = {"shikakeSwitch5Pass"})
+KISSA_LOCK_KIND(UnitShikakeSwitch6, LeverRow, .levers = 6, .input = {"shikakeSwitch6Pass"})
+KISSA_LOCK_KIND(UnitShikakeToggle5, LeverRow, .levers = 5, .input = {"shikakeToggle5Pass"}, .slide = true)
 
 }  // namespace kissa

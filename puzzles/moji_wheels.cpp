@@ -4,14 +4,11 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
-#include "puzzles/cycle_rules.h"
+#include "puzzles/frame/cycle_rules.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeMojiLock)
-KISSA_REGISTER(UnitShikakeMoji3)
-KISSA_REGISTER(UnitShikakeMoji4)
-KISSA_REGISTER(UnitShikakeMoji5)
 
 namespace {
 
@@ -35,23 +32,26 @@ const std::array<std::string, ShikakeMojiLock::kLetters> ShikakeMojiLock::m_Char
 const std::array<std::string, ShikakeMojiLock::kLetters> ShikakeMojiLock::m_KomojiCharTBL =
     LetterTable<'a'>();
 
-void ShikakeMojiLock::InitShikake() {
-    const int n = Wheels();
-    const std::string& answer = Answer();
-    m_CheckAngo.assign(size_t(n), std::string());
-    for (size_t i = 0; i < size_t(n) && i < answer.size(); ++i) m_CheckAngo[i] = std::string(1, answer[i]);
+void ShikakeMojiLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_MojiText.clear();
-    for (int i = 0; i < n; ++i) {
-        engine::SceneObject* obj = FindOwnChild("GrpTextObj/Text" + std::to_string(i + 1));
+    for (int i = 0; i < Wheels(); ++i) {
+        engine::SceneObject* obj = find.Own("GrpTextObj/Text" + std::to_string(i + 1));
         engine::Text* text = obj ? obj->getComponent<engine::Text>() : nullptr;
         if (obj && !text) engine::Log::error(Describe() + ": " + obj->path() + " has no Text");
         m_MojiText.emplace_back(text);
-        SetText(i);
     }
 }
 
+void ShikakeMojiLock::InitShikake() {
+    // The answer as one-letter strings, as the wheels show letters.
+    m_CheckAngo.clear();
+    for (char c : m_Answer) m_CheckAngo.emplace_back(1, c);
+    for (int i = 0; i < Wheels(); ++i) SetText(i);
+}
+
 const std::string& ShikakeMojiLock::Letter(int index) const {
-    const auto& table = Komoji() ? m_KomojiCharTBL : m_CharTBL;
+    const auto& table = m_OnKomoji ? m_KomojiCharTBL : m_CharTBL;
     const int position = index >= 0 && index < Wheels() ? Input()[size_t(index)] : 0;
     return table[size_t(ShownPosition(position, kLetters))];
 }
@@ -78,16 +78,15 @@ void ShikakeMojiLock::DropUpText(int index) {
 }
 
 bool ShikakeMojiLock::CheckAngo() const {
-    if (m_CheckAngo.size() != size_t(Wheels())) return false;
-    for (int i = 0; i < Wheels(); ++i)
-        if (Letter(i) != m_CheckAngo[size_t(i)]) return false;
-    return true;
+    std::vector<std::string> shown;
+    for (int i = 0; i < Wheels(); ++i) shown.push_back(Letter(i));
+    return MatchesAnswer(shown, m_CheckAngo, AnswerReading::EntryLength);
 }
 
 void ShikakeMojiLock::CheckSettings(std::vector<std::string>& faults,
                                     const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
-    const std::string& answer = Answer();
+    const std::string& answer = m_Answer;
     const size_t n = size_t(Wheels());
     const std::string name = AnswerName();
     if (answer.size() < n)
@@ -96,12 +95,12 @@ void ShikakeMojiLock::CheckSettings(std::vector<std::string>& faults,
                          " letters: the lock never opens");
     for (size_t i = 0; i < n && i < answer.size(); ++i) {
         const char c = answer[i];
-        const bool shown = Komoji() ? IsSmall(c) : IsCapital(c);
+        const bool shown = m_OnKomoji ? IsSmall(c) : IsCapital(c);
         if (shown) continue;
         std::string why = "is not a letter";
         if (IsCapital(c) || IsSmall(c))
-            why = Komoji() ? "is a capital but m_OnKomoji shows small letters"
-                           : "is a small letter but the wheels show capitals";
+            why = m_OnKomoji ? "is a capital but m_OnKomoji shows small letters"
+                             : "is a small letter but the wheels show capitals";
         faults.push_back(name + " \"" + answer + "\": character " + std::to_string(i + 1) + " " + why +
                          ": the lock never opens");
     }

@@ -3,27 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "core/state/application_controller.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/input_mirror.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeNarabikaeLock)
-KISSA_REGISTER(UnitShikakeNarabikae4)
-KISSA_REGISTER(UnitShikakeNarabikae5)
-
-using AC = ApplicationController;
-
-std::span<int> UnitShikakeNarabikae4::Input() const {
-    return AC::shikakeNarabikae4Pass;
-}
-std::span<int> UnitShikakeNarabikae5::Input() const {
-    return AC::shikakeNarabikae5Pass;
-}
 
 namespace {
 
@@ -59,17 +47,19 @@ void PoseRow(const std::vector<engine::ObjectHandle>& objs, const NarabikaeLayou
 
 std::string ShikakeNarabikaeLock::MirrorKey() const {
     std::string key = classInfo().name;
-    for (const std::string& p : ObjPaths()) key += "|" + p;
+    for (const std::string& p : m_NarabikaeObjPass) key += "|" + p;
     return key;
 }
 
-void ShikakeNarabikaeLock::InitShikake() {
+void ShikakeNarabikaeLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_NarabikaeObj.clear();
-    const std::vector<std::string> paths = ObjPaths();
-    for (size_t k = 0; k < paths.size(); ++k)
+    for (size_t k = 0; k < m_NarabikaeObjPass.size(); ++k)
         m_NarabikaeObj.emplace_back(
-            FindRoomObject(paths[k], "m_NarabikaeObj" + std::to_string(k + 1) + "Pass"));
+            find.Room(m_NarabikaeObjPass[k], "m_NarabikaeObj" + std::to_string(k + 1) + "Pass"));
+}
 
+void ShikakeNarabikaeLock::InitShikake() {
     RoomInputMirrors& mirrors = engine::world().service<RoomInputMirrors>();
     const std::string key = MirrorKey();
     mirrors.Watch(key, Input(), m_NarabikaeObj, [](std::span<const int>, std::span<const int>) {});
@@ -260,15 +250,11 @@ void ShikakeNarabikaeLock::AbandonMotion() {
 
 bool ShikakeNarabikaeLock::CheckAngo() const {
     const std::span<int> input = Input();
-    const std::vector<int>& kaito = Kaito();
-    const size_t n = Count();
-    if (kaito.size() < n || input.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (input[i] != kaito[i]) return false;
-    return true;
+    if (input.size() < Count()) return false;
+    return MatchesAnswer(input.first(Count()), m_Answer, AnswerReading::EntryLength);
 }
 
-void UnitShikakeNarabikae4::OnOKButton() {
+void ShikakeNarabikaeLock::OnOKButtonLogged() {
     std::string line = "pass = ";
     const std::span<int> input = Input();
     for (size_t i = 0; i < input.size(); ++i) line += (i ? " " : "") + std::to_string(input[i]);
@@ -279,7 +265,7 @@ void UnitShikakeNarabikae4::OnOKButton() {
 void ShikakeNarabikaeLock::CheckSettings(std::vector<std::string>& faults,
                                          const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
-    const std::vector<int>& kaito = Kaito();
+    const std::vector<int>& kaito = m_Answer;
     const size_t n = Count();
     if (kaito.size() != n)
         faults.push_back("m_Kaito has " + std::to_string(kaito.size()) + " entries, " + std::to_string(n) +
@@ -287,9 +273,9 @@ void ShikakeNarabikaeLock::CheckSettings(std::vector<std::string>& faults,
     else if (!IsOrder(kaito, n))
         faults.push_back("m_Kaito does not name each object 0 to " + std::to_string(int(n) - 1) +
                          " once: no arrangement of the objects matches it");
-    const std::vector<std::string> paths = ObjPaths();
-    for (size_t k = 0; k < paths.size(); ++k)
-        if (paths[k].empty()) faults.push_back("m_NarabikaeObj" + std::to_string(k + 1) + "Pass is empty");
+    for (size_t k = 0; k < m_NarabikaeObjPass.size(); ++k)
+        if (m_NarabikaeObjPass[k].empty())
+            faults.push_back("m_NarabikaeObj" + std::to_string(k + 1) + "Pass is empty");
 }
 
 }  // namespace kissa

@@ -7,20 +7,23 @@
 //   UnitShikakeNarabikae4  four objects, start order 2 3 1 0, logs "pass = 2 3 1 0" at each OK
 //                          (before the hint gate)
 //   UnitShikakeNarabikae5  five objects, start order 4 2 0 1 3
+// (RearrangeRow, declared below)
 // The objects are always left at rest and in step with the array: when the lock is hidden or
 // destroyed a running lift is put down and a running swap is finished at once, and when the
 // array is reset by a room rebuild the objects are put back in the start arrangement. Each
 // place is where its object stood when the lock first met the room, each object keeps its
 // own resting height.
+#include <array>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
-#include "puzzles/shikake_frame.h"
+#include "puzzles/frame/lock_kind.h"
+#include "puzzles/frame/shikake_frame.h"
 
 namespace kissa {
 
@@ -38,11 +41,13 @@ public:
     static constexpr double kMoveSeconds = 0.2;
 
     float m_PickUpMoveValue = 0.05f;
-    int m_HintNo = 0;
+    // One path per object, in object order.
+    std::vector<std::string> m_NarabikaeObjPass;
+    std::vector<int> m_Answer;
 
     static void bind(engine::Binder<ShikakeNarabikaeLock>& b) {
         b.setting("m_PickUpMoveValue", &ShikakeNarabikaeLock::m_PickUpMoveValue);
-        b.setting("m_HintNo", &ShikakeNarabikaeLock::m_HintNo);
+        BindHint(b, HintForm::Event);
     }
 
     // The tap on place `buttonNo` (from 0); ignored while a lift, put-down or swap runs.
@@ -53,6 +58,8 @@ public:
     void ChangeShikakePass(int buttonNo);
     // The rest positions of the objects as the array places them.
     void SetPosBK();
+    // Logs the order ("pass = 2 3 1 0"), even when the gate then closes, and checks.
+    void OnOKButtonLogged();
 
     bool Busy() const { return m_OnButton; }
     int PickUpObjNo() const { return m_PickUpObjNo; }
@@ -61,20 +68,18 @@ public:
     void AbandonMotion();
 
 protected:
-    ShikakeNarabikaeLock() = default;
+    explicit ShikakeNarabikaeLock(size_t objects) : m_NarabikaeObjPass(objects), m_Answer(objects, 0) {}
 
     virtual std::span<int> Input() const = 0;
-    virtual std::vector<std::string> ObjPaths() const = 0;
-    virtual const std::vector<int>& Kaito() const = 0;
 
+    void LookUp(PropFinder& find) override;
     void InitShikake() override;
     void onEnable() override;
     void onDisable() override;
-    std::vector<int> HintEvents() const override { return {m_HintNo}; }
     bool CheckAngo() const override;
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;
 
-    size_t Count() const { return ObjPaths().size(); }
+    size_t Count() const { return m_NarabikaeObjPass.size(); }
     std::string MirrorKey() const;
     // The object standing at a place, or -1 when the array holds no object number there.
     int ObjectAt(int place) const;
@@ -96,82 +101,40 @@ protected:
     int m_SwapPlace = -1;
 };
 
-class UnitShikakeNarabikae4 : public ShikakeNarabikaeLock {
-    KISSA_COMPONENT(UnitShikakeNarabikae4, ShikakeNarabikaeLock)
-public:
-    std::string m_NarabikaeObj1Pass;
-    std::string m_NarabikaeObj2Pass;
-    std::string m_NarabikaeObj3Pass;
-    std::string m_NarabikaeObj4Pass;
-    std::vector<int> m_Kaito = std::vector<int>(4, 0);
-
-    static void bind(engine::Binder<UnitShikakeNarabikae4>& b) {
-        using C = UnitShikakeNarabikae4;
-        b.setting("m_NarabikaeObj1Pass", &C::m_NarabikaeObj1Pass);
-        b.setting("m_NarabikaeObj2Pass", &C::m_NarabikaeObj2Pass);
-        b.setting("m_NarabikaeObj3Pass", &C::m_NarabikaeObj3Pass);
-        b.setting("m_NarabikaeObj4Pass", &C::m_NarabikaeObj4Pass);
-        b.setting("m_Kaito", &C::m_Kaito);
-        b.message("OnButton1", &C::OnButton1);
-        b.message("OnButton2", &C::OnButton2);
-        b.message("OnButton3", &C::OnButton3);
-        b.message("OnButton4", &C::OnButton4);
-        b.message("OnOKButton", &C::OnOKButton);
-    }
-
-    void OnButton1() { ButtonProc(0); }
-    void OnButton2() { ButtonProc(1); }
-    void OnButton3() { ButtonProc(2); }
-    void OnButton4() { ButtonProc(3); }
-    // Logs the order, even when the gate then closes, and checks.
-    void OnOKButton();
-
-protected:
-    std::span<int> Input() const override;
-    std::vector<std::string> ObjPaths() const override {
-        return {m_NarabikaeObj1Pass, m_NarabikaeObj2Pass, m_NarabikaeObj3Pass, m_NarabikaeObj4Pass};
-    }
-    const std::vector<int>& Kaito() const override { return m_Kaito; }
+struct RearrangeRowDecl {
+    const char* name;
+    int objects;
+    // Its reset value is the start order.
+    InputSlot input;
+    // Logs the order at each OK ("pass = ").
+    bool logPass = false;
 };
 
-class UnitShikakeNarabikae5 : public ShikakeNarabikaeLock {
-    KISSA_COMPONENT(UnitShikakeNarabikae5, ShikakeNarabikaeLock)
+template <const RearrangeRowDecl& D>
+class RearrangeRow : public ShikakeNarabikaeLock {
+    KISSA_TEMPLATE_COMPONENT(RearrangeRow, ShikakeNarabikaeLock, D.name)
 public:
-    std::string m_NarabikaeObj1Pass;
-    std::string m_NarabikaeObj2Pass;
-    std::string m_NarabikaeObj3Pass;
-    std::string m_NarabikaeObj4Pass;
-    std::string m_NarabikaeObj5Pass;
-    std::vector<int> m_Kaito = std::vector<int>(5, 0);
+    RearrangeRow() : ShikakeNarabikaeLock(size_t(D.objects)) {}
 
-    static void bind(engine::Binder<UnitShikakeNarabikae5>& b) {
-        using C = UnitShikakeNarabikae5;
-        b.setting("m_NarabikaeObj1Pass", &C::m_NarabikaeObj1Pass);
-        b.setting("m_NarabikaeObj2Pass", &C::m_NarabikaeObj2Pass);
-        b.setting("m_NarabikaeObj3Pass", &C::m_NarabikaeObj3Pass);
-        b.setting("m_NarabikaeObj4Pass", &C::m_NarabikaeObj4Pass);
-        b.setting("m_NarabikaeObj5Pass", &C::m_NarabikaeObj5Pass);
-        b.setting("m_Kaito", &C::m_Kaito);
-        b.message("OnButton1", &C::OnButton1);
-        b.message("OnButton2", &C::OnButton2);
-        b.message("OnButton3", &C::OnButton3);
-        b.message("OnButton4", &C::OnButton4);
-        b.message("OnButton5", &C::OnButton5);
+    static void bind(engine::Binder<RearrangeRow>& b) {
+        using C = RearrangeRow;
+        b.settings("m_NarabikaeObj%dPass", 1, D.objects, &C::m_NarabikaeObjPass);
+        b.setting("m_Kaito", &C::m_Answer);
+        b.messages("OnButton", 1, D.objects, &C::ButtonProc);
+        if (D.logPass) b.message("OnOKButton", &C::OnOKButtonLogged);
     }
-
-    void OnButton1() { ButtonProc(0); }
-    void OnButton2() { ButtonProc(1); }
-    void OnButton3() { ButtonProc(2); }
-    void OnButton4() { ButtonProc(3); }
-    void OnButton5() { ButtonProc(4); }
+    static LockInput& InputArray() { return KindInput<D>(size_t(D.objects)); }
 
 protected:
-    std::span<int> Input() const override;
-    std::vector<std::string> ObjPaths() const override {
-        return {m_NarabikaeObj1Pass, m_NarabikaeObj2Pass, m_NarabikaeObj3Pass, m_NarabikaeObj4Pass,
-                m_NarabikaeObj5Pass};
-    }
-    const std::vector<int>& Kaito() const override { return m_Kaito; }
+    std::span<int> Input() const override { return InputArray().Values(); }
 };
+
+inline constexpr std::array<int, 4> kNarabikae4Start{2, 3, 1, 0};
+inline constexpr std::array<int, 5> kNarabikae5Start{4, 2, 0, 1, 3};
+
+KISSA_LOCK_KIND(UnitShikakeNarabikae4, RearrangeRow, .objects = 4,
+                .input = {"shikakeNarabikae4Pass", kNarabikae4Start}, .logPass = true)
+KISSA_LOCK_KIND(UnitShikakeNarabikae5, RearrangeRow, .objects = 5,
+                .input = {"shikakeNarabikae5Pass", kNarabikae5Start})
 
 }  // namespace kissa

@@ -6,12 +6,12 @@
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
 #include "core/support/send.h"
-#include "engine/message/arg.h"
 #include "engine/platform/log.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/input_mirror.h"
 
 namespace kissa {
 
@@ -27,8 +27,17 @@ const std::array<glm::vec3, Picture::kSlots> Picture::m_PartsPos = [] {
     return pos;
 }();
 
+LockInput& Picture::InputArray() {
+    static LockInput& in = LockInputs::Declare("shikakePicturePuzzle3x4Pass", kSlots, kPictureStart);
+    return in;
+}
+
 std::span<int> Picture::Slots() {
-    return AC::shikakePicturePuzzle3x4Pass;
+    return InputArray().Values();
+}
+
+namespace {
+[[maybe_unused]] const bool kInputDeclared = (Picture::InputArray(), true);
 }
 
 void PosePictureFromSlots(const std::vector<engine::ObjectHandle>& tiles, std::span<const int> slots) {
@@ -84,11 +93,14 @@ void Picture::awake() {
     if (grp && shown) grp->setActive(true);
 }
 
-void Picture::InitShikake() {
+void Picture::LookUp(PropFinder& find) {
+    ShikakeFrame::LookUp(find);
     m_PictureObj.clear();
     for (size_t k = 0; k < m_PicturePath.size(); ++k)
-        m_PictureObj.emplace_back(
-            FindRoomObject(m_PicturePath[k], "m_PicturePath[" + std::to_string(k) + "]"));
+        m_PictureObj.emplace_back(find.Room(m_PicturePath[k], "m_PicturePath[" + std::to_string(k) + "]"));
+}
+
+void Picture::InitShikake() {
     m_SelectPartsNo = PARTS_NASHI;
 
     auto repose = [tiles = m_PictureObj, partsNo = m_SetPartsNo, eventNo = m_SetItemEventNo] {
@@ -237,10 +249,12 @@ void Picture::ChangeParts(int slot) {
 }
 
 bool Picture::CheckShikakePass() const {
-    const std::span<int> slots = Slots();
-    for (int i = 0; i < kSlots; ++i)
-        if (slots[size_t(i)] != i + 1) return false;
-    return true;
+    static const std::array<int, kSlots> kWhole = [] {
+        std::array<int, kSlots> order{};
+        for (int i = 0; i < kSlots; ++i) order[size_t(i)] = i + 1;
+        return order;
+    }();
+    return MatchesAnswer(Slots(), kWhole, AnswerReading::Whole);
 }
 
 void Picture::CheckAngo() {
@@ -254,7 +268,7 @@ void Picture::CheckSettings(std::vector<std::string>& faults, const ShikakeConte
                          " entries, 11 expected (one per tile)");
     for (size_t k = 0; k < m_PicturePath.size(); ++k)
         if (m_PicturePath[k].empty()) faults.push_back("m_PicturePath[" + std::to_string(k) + "] is empty");
-    const auto& start = AC::PICTURE_PUZZLE_START;
+    const auto& start = kPictureStart;
     if (m_SetPartsNo < 1 || m_SetPartsNo > kSlots)
         faults.push_back("m_SetPartsNo " + std::to_string(m_SetPartsNo) + " is not a tile (1 to 11)");
     else if (std::find(start.begin(), start.end(), m_SetPartsNo) != start.end())

@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "core/state/lock_inputs.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/handle.h"
-#include "puzzles/shikake_frame.h"
+#include "puzzles/frame/shikake_frame.h"
 
 namespace kissa {
 
@@ -53,32 +54,9 @@ public:
         b.setting("m_SetPartsNo", &C::m_SetPartsNo);
         b.setting("m_SetItemNo", &C::m_SetItemNo);
         b.setting("m_SetItemEventNo", &C::m_SetItemEventNo);
-        b.message("OnButton1a", &C::OnButton1a);
-        b.message("OnButton1b", &C::OnButton1b);
-        b.message("OnButton1c", &C::OnButton1c);
-        b.message("OnButton1d", &C::OnButton1d);
-        b.message("OnButton2a", &C::OnButton2a);
-        b.message("OnButton2b", &C::OnButton2b);
-        b.message("OnButton2c", &C::OnButton2c);
-        b.message("OnButton2d", &C::OnButton2d);
-        b.message("OnButton3a", &C::OnButton3a);
-        b.message("OnButton3b", &C::OnButton3b);
-        b.message("OnButton3c", &C::OnButton3c);
-        b.message("OnButton3d", &C::OnButton3d);
+        // Cells by row (1 to 3) and column (a to d): OnButton1a is cell 0, OnButton3d cell 11.
+        b.messages(engine::NameSeries::Lettered("OnButton%d%c", 1, 3, 4), &C::ButtonProc);
     }
-
-    void OnButton1a() { ButtonProc(0); }
-    void OnButton1b() { ButtonProc(1); }
-    void OnButton1c() { ButtonProc(2); }
-    void OnButton1d() { ButtonProc(3); }
-    void OnButton2a() { ButtonProc(4); }
-    void OnButton2b() { ButtonProc(5); }
-    void OnButton2c() { ButtonProc(6); }
-    void OnButton2d() { ButtonProc(7); }
-    void OnButton3a() { ButtonProc(8); }
-    void OnButton3b() { ButtonProc(9); }
-    void OnButton3c() { ButtonProc(10); }
-    void OnButton3d() { ButtonProc(11); }
 
     // What a tap on a cell does, first rule that applies.
     enum class Tap { Ignored, SetParts, SelectParts, SetNeutralParts, ChangeParts, MoveParts };
@@ -98,9 +76,11 @@ public:
     int SelectPartsNo() const { return m_SelectPartsNo; }
     // The slots as the lock reads them.
     static std::span<int> Slots();
+    static LockInput& InputArray();
 
 protected:
     void awake() override;
+    void LookUp(PropFinder& find) override;
     void InitShikake() override;
     void onDestroy() override;
     void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const override;
@@ -115,6 +95,10 @@ private:
     std::vector<engine::ObjectHandle> m_PictureObj;
     int m_SelectPartsNo = PARTS_NASHI;
 };
+
+// The tiles' slots at the start of a game, put back by every reset; 0 is the empty slot.
+inline constexpr std::array<int, UnitShikakePicturePuzzle3x4::kSlots> kPictureStart{7, 5, 9, 11, 2, 8,
+                                                                                    1, 0, 3, 10, 4};
 
 // Every tile on the board at its slot, resting; the others only back to resting depth.
 // Running tweens of the tiles are stopped first. tiles[k] is tile k + 1.

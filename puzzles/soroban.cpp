@@ -5,8 +5,8 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween_manager.h"
-#include "puzzles/cycle_rules.h"
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/cycle_rules.h"
+#include "puzzles/frame/input_mirror.h"
 
 namespace kissa {
 
@@ -22,32 +22,42 @@ void SetLocalY(engine::SceneObject* obj, float y) {
     obj->transform().setLocalPosition(p);
 }
 
+[[maybe_unused]] const bool kInputDeclared = (UnitShikakeSoroban5x3::InputArray(), true);
+
 }  // namespace
+
+LockInput& UnitShikakeSoroban5x3::InputArray() {
+    static LockInput& in = LockInputs::Declare("shikakeSoroban5x3Pass", kRods);
+    return in;
+}
 
 std::string UnitShikakeSoroban5x3::SyncKey() const {
     std::string key = "UnitShikakeSoroban5x3|" + m_Tag + "|" + m_ObjKyotsuPass;
-    for (const auto* list : {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass})
-        for (const std::string& p : *list) key += "|" + p;
+    for (const std::vector<std::string>& list : m_ObjPass)
+        for (const std::string& p : list) key += "|" + p;
     return key;
 }
 
-void UnitShikakeSoroban5x3::InitShikake() {
-    std::vector<engine::ObjectHandle>* rods[kRods] = {&m_Obj1, &m_Obj2, &m_Obj3};
-    const std::vector<std::string>* paths[kRods] = {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass};
-    std::vector<engine::ObjectHandle> all;
+void UnitShikakeSoroban5x3::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     for (int r = 0; r < kRods; ++r) {
-        rods[r]->clear();
+        m_Obj[size_t(r)].clear();
         // Each rod by its own list, so a short list (reported) reads nothing past its end.
-        for (size_t i = 0; i < paths[r]->size(); ++i) {
+        const std::vector<std::string>& paths = m_ObjPass[size_t(r)];
+        for (size_t i = 0; i < paths.size(); ++i) {
             const std::string setting = "m_Obj" + std::to_string(r + 1) + "Pass[" + std::to_string(i) + "]";
-            rods[r]->emplace_back(FindTaggedProp(*this, m_Tag, m_ObjKyotsuPass, (*paths[r])[i], setting));
-            all.push_back(rods[r]->back());
+            m_Obj[size_t(r)].emplace_back(find.Tagged(m_Tag, "m_Tag", m_ObjKyotsuPass, paths[i], setting));
         }
     }
+}
+
+void UnitShikakeSoroban5x3::InitShikake() {
+    std::vector<engine::ObjectHandle> all;
+    for (const auto& rod : m_Obj) all.insert(all.end(), rod.begin(), rod.end());
     // The beads show the counts as they are now, on every visit and after every reset.
     engine::world().service<RoomInputMirrors>().Watch(
         SyncKey(), Input(), all,
-        [rodBeads = std::vector<std::vector<engine::ObjectHandle>>{m_Obj1, m_Obj2, m_Obj3},
+        [rodBeads = std::vector<std::vector<engine::ObjectHandle>>(m_Obj.begin(), m_Obj.end()),
          mae = m_KomaMaePos, ato = m_KomaAtoPos](std::span<const int> counts, std::span<const int>) {
             for (size_t r = 0; r < rodBeads.size() && r < counts.size(); ++r) {
                 const int count = ShownPosition(counts[r], kCounts);
@@ -63,17 +73,18 @@ void UnitShikakeSoroban5x3::InitShikake() {
         RoomInputMirrors::Start::kPosed);
 }
 
-void UnitShikakeSoroban5x3::ButtonProc(int rod, const std::vector<engine::ObjectHandle>& beads) {
+void UnitShikakeSoroban5x3::ButtonProc(int rod) {
     if (rod < 0 || rod >= kRods) return;
     PlayButtonTapSound();
     int& count = Input()[size_t(rod)];
     count = StepForward(count, kCounts);
-    SetObj(rod, beads);
+    SetObj(rod);
     engine::world().service<RoomInputMirrors>().Seen(SyncKey());
 }
 
-void UnitShikakeSoroban5x3::SetObj(int rod, const std::vector<engine::ObjectHandle>& beads) {
+void UnitShikakeSoroban5x3::SetObj(int rod) {
     if (rod < 0 || rod >= kRods) return;
+    const std::vector<engine::ObjectHandle>& beads = m_Obj[size_t(rod)];
     const int count = ShownPosition(Input()[size_t(rod)], kCounts);
     const double seconds = std::max(0.f, m_MoveTime);
     engine::TweenManager& tw = engine::tweens();
@@ -99,35 +110,33 @@ void UnitShikakeSoroban5x3::SetObj(int rod, const std::vector<engine::ObjectHand
 }
 
 bool UnitShikakeSoroban5x3::CheckAngo() const {
-    const std::span<int> counts = Input();
-    if (m_Ango.size() != counts.size()) return false;
-    for (size_t r = 0; r < counts.size(); ++r)
-        if (ShownPosition(counts[r], kCounts) != m_Ango[r]) return false;
-    return true;
+    std::vector<int> shown;
+    for (int count : Input()) shown.push_back(ShownPosition(count, kCounts));
+    return MatchesAnswer(shown, m_Answer, AnswerReading::Whole);
 }
 
 void UnitShikakeSoroban5x3::CheckSettings(std::vector<std::string>& faults,
                                           const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
     if (m_Tag.empty()) faults.push_back("m_Tag is empty: no room object holds the beads");
-    const std::vector<std::string>* paths[kRods] = {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass};
     for (int r = 0; r < kRods; ++r) {
+        const std::vector<std::string>& paths = m_ObjPass[size_t(r)];
         const std::string name = "m_Obj" + std::to_string(r + 1) + "Pass";
-        if (paths[r]->size() != size_t(kBeads))
-            faults.push_back(name + " has " + std::to_string(paths[r]->size()) + " beads, 5 expected");
-        if (std::string f = EmptyPathsFault(name.c_str(), *paths[r]); !f.empty()) faults.push_back(f);
+        if (paths.size() != size_t(kBeads))
+            faults.push_back(name + " has " + std::to_string(paths.size()) + " beads, 5 expected");
+        if (std::string f = EmptyPathsFault(name.c_str(), paths); !f.empty()) faults.push_back(f);
     }
     if (m_KomaMaePos.size() != size_t(kBeads))
         faults.push_back("m_KomaMaePos has " + std::to_string(m_KomaMaePos.size()) + " places, 5 expected");
     if (m_KomaAtoPos.size() != size_t(kBeads))
         faults.push_back("m_KomaAtoPos has " + std::to_string(m_KomaAtoPos.size()) + " places, 5 expected");
     if (m_MoveTime < 0.f) faults.push_back("m_MoveTime " + std::to_string(m_MoveTime) + " is negative");
-    if (m_Ango.size() != size_t(kRods))
-        faults.push_back("m_Ango has " + std::to_string(m_Ango.size()) +
+    if (m_Answer.size() != size_t(kRods))
+        faults.push_back("m_Ango has " + std::to_string(m_Answer.size()) +
                          " counts, 3 expected: the lock never opens");
-    for (size_t i = 0; i < m_Ango.size(); ++i)
-        if (m_Ango[i] < 0 || m_Ango[i] > kBeads)
-            faults.push_back("m_Ango[" + std::to_string(i) + "] is " + std::to_string(m_Ango[i]) +
+    for (size_t i = 0; i < m_Answer.size(); ++i)
+        if (m_Answer[i] < 0 || m_Answer[i] > kBeads)
+            faults.push_back("m_Ango[" + std::to_string(i) + "] is " + std::to_string(m_Answer[i]) +
                              ", outside 0 to 5: the lock never opens");
 }
 

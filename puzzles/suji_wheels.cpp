@@ -4,15 +4,11 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
-#include "puzzles/cycle_rules.h"
+#include "puzzles/frame/cycle_rules.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeSujiLock)
-KISSA_REGISTER(UnitShikakeSuji3)
-KISSA_REGISTER(UnitShikakeSuji4)
-KISSA_REGISTER(UnitShikakeSuji5)
-KISSA_REGISTER(UnitShikakeSuji6)
 KISSA_REGISTER(UnitShikakeRomanSuji4)
 
 namespace {
@@ -23,22 +19,27 @@ int AnswerDigit(const std::string& ango, size_t i) {
     return ango[i] - '0';
 }
 
+[[maybe_unused]] const bool kRomanInputDeclared = (UnitShikakeRomanSuji4::InputArray(), true);
+
 }  // namespace
 
 // ---------------------------------------------------------------- digit wheels
 
-void ShikakeSujiLock::InitShikake() {
-    const int n = Wheels();
-    m_CheckAngo.assign(size_t(n), -1);
-    for (int i = 0; i < n; ++i) m_CheckAngo[size_t(i)] = AnswerDigit(m_Ango, size_t(i));
+void ShikakeSujiLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_SujiText.clear();
-    for (int i = 0; i < n; ++i) {
-        engine::SceneObject* obj = FindOwnChild("GrpTextObj/Text" + std::to_string(i + 1));
+    for (int i = 0; i < Wheels(); ++i) {
+        engine::SceneObject* obj = find.Own("GrpTextObj/Text" + std::to_string(i + 1));
         engine::Text* text = obj ? obj->getComponent<engine::Text>() : nullptr;
         if (obj && !text) engine::Log::error(Describe() + ": " + obj->path() + " has no Text");
         m_SujiText.emplace_back(text);
-        SetText(i);
     }
+}
+
+void ShikakeSujiLock::InitShikake() {
+    m_CheckAngo.clear();
+    for (size_t i = 0; i < m_Answer.size(); ++i) m_CheckAngo.push_back(AnswerDigit(m_Answer, i));
+    for (int i = 0; i < Wheels(); ++i) SetText(i);
 }
 
 void ShikakeSujiLock::SetText(int index) {
@@ -56,41 +57,48 @@ void ShikakeSujiLock::ButtonProc(int index) {
 }
 
 bool ShikakeSujiLock::CheckAngo() const {
-    const std::span<int> input = Input();
-    if (m_CheckAngo.size() != input.size()) return false;
-    for (size_t i = 0; i < input.size(); ++i)
-        if (ShownPosition(input[i], kDigits) != m_CheckAngo[i]) return false;
-    return true;
+    std::vector<int> shown;
+    for (int v : Input()) shown.push_back(ShownPosition(v, kDigits));
+    return MatchesAnswer(shown, m_CheckAngo, AnswerReading::EntryLength);
 }
 
 void ShikakeSujiLock::CheckSettings(std::vector<std::string>& faults,
                                     const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
     const size_t n = size_t(Wheels());
-    if (m_Ango.size() < n) {
-        faults.push_back("m_Ango \"" + m_Ango + "\" has " + std::to_string(m_Ango.size()) +
+    if (m_Answer.size() < n) {
+        faults.push_back("m_Ango \"" + m_Answer + "\" has " + std::to_string(m_Answer.size()) +
                          " characters, the " + std::to_string(n) + " wheels need " + std::to_string(n) +
                          " digits: the lock never opens");
     }
-    for (size_t i = 0; i < n && i < m_Ango.size(); ++i)
-        if (AnswerDigit(m_Ango, i) < 0)
-            faults.push_back("m_Ango \"" + m_Ango + "\": character " + std::to_string(i + 1) +
+    for (size_t i = 0; i < n && i < m_Answer.size(); ++i)
+        if (AnswerDigit(m_Answer, i) < 0)
+            faults.push_back("m_Ango \"" + m_Answer + "\": character " + std::to_string(i + 1) +
                              " is not a digit: the lock never opens");
 }
 
 // ---------------------------------------------------------------- numeral pictures
 
-void UnitShikakeRomanSuji4::InitShikake() {
+LockInput& UnitShikakeRomanSuji4::InputArray() {
+    static LockInput& in = LockInputs::Declare("shikakeRomanSuji4Pass", kWheels);
+    return in;
+}
+
+void UnitShikakeRomanSuji4::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_ButtonImage.clear();
     for (int i = 0; i < kWheels; ++i) {
-        engine::SceneObject* obj = FindOwnChild("GrpRomanSuji/Image" + std::to_string(i + 1));
+        engine::SceneObject* obj = find.Own("GrpRomanSuji/Image" + std::to_string(i + 1));
         engine::Image* image = obj ? obj->getComponent<engine::Image>() : nullptr;
         if (obj && !image) engine::Log::error(Describe() + ": " + obj->path() + " has no Image");
         m_ButtonImage.emplace_back(image);
-        SetImage(i);
     }
+}
+
+void UnitShikakeRomanSuji4::InitShikake() {
+    for (int i = 0; i < kWheels; ++i) SetImage(i);
     m_KaitoIndex.clear();
-    for (int v : m_Kaito) m_KaitoIndex.push_back(v - 1);
+    for (int v : m_Answer) m_KaitoIndex.push_back(v - 1);
 }
 
 void UnitShikakeRomanSuji4::SetImage(int index) {
@@ -111,22 +119,20 @@ void UnitShikakeRomanSuji4::ButtonProc(int index) {
 }
 
 bool UnitShikakeRomanSuji4::CheckAngo() const {
-    const std::span<int> input = Input();
-    if (m_KaitoIndex.size() != input.size()) return false;
-    for (size_t i = 0; i < input.size(); ++i)
-        if (ShownPosition(input[i], Positions()) != m_KaitoIndex[i]) return false;
-    return true;
+    std::vector<int> shown;
+    for (int v : Input()) shown.push_back(ShownPosition(v, Positions()));
+    return MatchesAnswer(shown, m_KaitoIndex, AnswerReading::Whole);
 }
 
 void UnitShikakeRomanSuji4::CheckSettings(std::vector<std::string>& faults,
                                           const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
-    if (m_Kaito.size() != size_t(kWheels))
-        faults.push_back("m_Kaito has " + std::to_string(m_Kaito.size()) +
+    if (m_Answer.size() != size_t(kWheels))
+        faults.push_back("m_Kaito has " + std::to_string(m_Answer.size()) +
                          " entries, 4 expected: the lock never opens");
-    for (size_t i = 0; i < m_Kaito.size(); ++i)
-        if (m_Kaito[i] < 1 || m_Kaito[i] > Positions())
-            faults.push_back("m_Kaito[" + std::to_string(i) + "] is " + std::to_string(m_Kaito[i]) +
+    for (size_t i = 0; i < m_Answer.size(); ++i)
+        if (m_Answer[i] < 1 || m_Answer[i] > Positions())
+            faults.push_back("m_Kaito[" + std::to_string(i) + "] is " + std::to_string(m_Answer[i]) +
                              ", outside 1 to " + std::to_string(Positions()) + ": the lock never opens");
     if (m_RomanSujiSprite.size() != size_t(kNumerals))
         faults.push_back("m_RomanSujiSprite has " + std::to_string(m_RomanSujiSprite.size()) +

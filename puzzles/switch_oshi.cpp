@@ -7,30 +7,32 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
-#include "puzzles/input_mirror.h"
-#include "puzzles/shikake_entry.h"
+#include "puzzles/frame/input_mirror.h"
+#include "puzzles/frame/shikake_entry.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeSwitchOshiLock)
-KISSA_REGISTER(UnitShikakeSwitchOshi15)
-KISSA_REGISTER(UnitShikakeSwitchOshi18)
+
+void ShikakeSwitchOshiLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
+    m_ButtonObj.clear();
+    for (size_t k = 0; k < buttons_; ++k)
+        m_ButtonObj.emplace_back(k < m_ButtonPass.size()
+                                     ? find.Room(m_ButtonPass[k], "m_ButtonPass[" + std::to_string(k) + "]")
+                                     : nullptr);
+}
 
 void ShikakeSwitchOshiLock::InitShikake() {
-    m_ButtonObj.clear();
     m_ButtonMaterial.clear();
     PropMotions& motions = engine::world().service<PropMotions>();
-    for (size_t k = 0; k < buttons_; ++k) {
-        engine::SceneObject* button =
-            k < m_ButtonPass.size()
-                ? FindRoomObject(m_ButtonPass[k], "m_ButtonPass[" + std::to_string(k) + "]")
-                : nullptr;
+    for (const engine::ObjectHandle& h : m_ButtonObj) {
+        engine::SceneObject* button = h.get();
         engine::Renderer* r = PropRenderer(button);
         if (button && !r)
             engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
         // A push of an earlier visit still running lands now, so the clear below has the last word.
         if (button) motions.Settle(button);
-        m_ButtonObj.emplace_back(button);
         m_ButtonMaterial.emplace_back(r);
     }
     ClearAngo();
@@ -39,6 +41,12 @@ void ShikakeSwitchOshiLock::InitShikake() {
 void ShikakeSwitchOshiLock::ClearAngo() {
     std::fill(m_AngoTBL->begin(), m_AngoTBL->end(), CONST_BUTTON_OFF);
     for (auto& m : m_ButtonMaterial) PaintProp(m.get(), m_ButtonOffColor);
+}
+
+bool ShikakeSwitchOshiLock::CheckAngo() const {
+    std::vector<std::string> answer;
+    for (char c : m_Answer) answer.emplace_back(1, c);
+    return MatchesAnswer(*m_AngoTBL, answer, AnswerReading::Whole);
 }
 
 std::string ShikakeSwitchOshiLock::JoinedAngo() const {
@@ -93,15 +101,14 @@ void ShikakeSwitchOshiLock::CheckSettings(std::vector<std::string>& faults,
                          " needed");
     for (size_t k = 0; k < std::min(buttons_, m_ButtonPass.size()); ++k)
         if (m_ButtonPass[k].empty()) faults.push_back("m_ButtonPass[" + std::to_string(k) + "] is empty");
-    if (m_Kaito.size() != buttons_)
-        faults.push_back("m_Kaito has " + std::to_string(m_Kaito.size()) + " characters, " + n +
+    if (m_Answer.size() != buttons_)
+        faults.push_back("m_Kaito has " + std::to_string(m_Answer.size()) + " characters, " + n +
                          " expected: the lock never opens");
-    if (m_Kaito.find_first_not_of("01") != std::string::npos)
-        faults.push_back("m_Kaito \"" + m_Kaito +
+    if (m_Answer.find_first_not_of("01") != std::string::npos)
+        faults.push_back("m_Kaito \"" + m_Answer +
                          "\" holds characters other than 0 and 1: the lock never opens");
-    if (!ValidHoko(OsuHoko, directions_))
-        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to " +
-                         (directions_ == HokoSet::Six ? "5)" : "3); it pushes left"));
+    if (std::string f = HokoFault(OsuHoko, directions_); !f.empty())
+        faults.push_back(directions_ == HokoSet::Six ? f : f + "; it pushes left");
 }
 
 }  // namespace kissa

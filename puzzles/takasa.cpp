@@ -4,19 +4,17 @@
 #include <string>
 
 #include "core/support/send.h"
-#include "engine/message/arg.h"
 #include "engine/platform/log.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_manager.h"
-#include "puzzles/cycle_rules.h"
-#include "puzzles/input_mirror.h"
-#include "puzzles/shikake_entry.h"
+#include "puzzles/frame/cycle_rules.h"
+#include "puzzles/frame/input_mirror.h"
+#include "puzzles/frame/shikake_entry.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeTakasaGaugeLock)
-KISSA_REGISTER(UnitShikakeTakasa4)
-KISSA_REGISTER(UnitShikakeTakasa5)
 KISSA_REGISTER(UnitShikakeTakasaObj4)
 KISSA_REGISTER(UnitShikakeTakasaObj5)
 
@@ -37,18 +35,24 @@ void CheckAnswer(std::vector<std::string>& faults, const char* name, const std::
                              ", outside 0 to " + std::to_string(top) + ": the lock never opens");
 }
 
+[[maybe_unused]] const bool kInputsDeclared =
+    (UnitShikakeTakasaObj4::InputArray(), UnitShikakeTakasaObj5::InputArray(), true);
+
 }  // namespace
 
 // ---------------------------------------------------------------- gauges
 
+void ShikakeTakasaGaugeLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
+    m_ButtonObj.clear();
+    for (size_t i = 0; i < m_ButtonPass.size(); ++i)
+        m_ButtonObj.emplace_back(
+            find.Tagged(m_Tag, "m_Tag", m_ObjKyotsuPass, m_ButtonPass[i], "m_Button" + Num(i + 1) + "Pass"));
+}
+
 void ShikakeTakasaGaugeLock::InitShikake() {
     // The closed lock shows while the camera is still on its way.
     SendToTagRequired("UIController", "DispLockImage", engine::Arg(true));
-    const std::vector<std::string> passes = ButtonPasses();
-    m_ButtonObj.clear();
-    for (size_t i = 0; i < passes.size(); ++i)
-        m_ButtonObj.emplace_back(
-            FindTaggedProp(*this, m_Tag, m_ObjKyotsuPass, passes[i], "m_Button" + Num(i + 1) + "Pass"));
     for (int c = 0; c < Columns(); ++c) SetImage(c);
 }
 
@@ -59,7 +63,8 @@ void ShikakeTakasaGaugeLock::SetImageProc(const std::vector<engine::ObjectRef>& 
 
 void ShikakeTakasaGaugeLock::SetImage(int column) {
     if (column < 0 || column >= Columns()) return;
-    SetImageProc(Marks(column), ShownPosition(Input()[size_t(column)], Top() + 1));
+    if (size_t(column) >= m_MemoriObj.size()) return;
+    SetImageProc(m_MemoriObj[size_t(column)], ShownPosition(Input()[size_t(column)], top_ + 1));
 }
 
 void ShikakeTakasaGaugeLock::ButtonProc(int column) {
@@ -72,7 +77,7 @@ void ShikakeTakasaGaugeLock::ButtonProc(int column) {
     // push even when the screen has been left meanwhile.
     PushMotion(
         button, OsuHoko, m_MoveValue, HokoSet::Four,
-        [input = Input(), column, levels = Top() + 1, self = engine::Handle<ShikakeTakasaGaugeLock>(this)] {
+        [input = Input(), column, levels = top_ + 1, self = engine::Handle<ShikakeTakasaGaugeLock>(this)] {
             int& level = input[size_t(column)];
             level = StepForward(level, levels);
             if (ShikakeTakasaGaugeLock* w = self.get()) {
@@ -83,81 +88,55 @@ void ShikakeTakasaGaugeLock::ButtonProc(int column) {
 }
 
 bool ShikakeTakasaGaugeLock::CheckAngo() const {
-    const std::span<int> levels = Input();
-    const std::vector<int>& answer = Answer();
-    if (answer.size() != levels.size()) return false;
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (ShownPosition(levels[i], Top() + 1) != answer[i]) return false;
-    return true;
+    std::vector<int> shown;
+    for (int level : Input()) shown.push_back(ShownPosition(level, top_ + 1));
+    return MatchesAnswer(shown, m_Answer, AnswerReading::Whole);
 }
 
 void ShikakeTakasaGaugeLock::CheckSettings(std::vector<std::string>& faults,
                                            const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
     if (m_Tag.empty()) faults.push_back("m_Tag is empty: no room object holds the push buttons");
-    CheckAnswer(faults, AnswerName(), Answer(), size_t(Columns()), Top());
-    for (size_t i = 0; i < ButtonPasses().size(); ++i)
-        if (ButtonPasses()[i].empty()) faults.push_back("m_Button" + Num(i + 1) + "Pass is empty");
-    for (int c = 0; c < Columns(); ++c)
-        if (Marks(c).size() < size_t(Top()))
-            faults.push_back("m_Memori" + Num(size_t(c) + 1) + "Obj has " + Num(Marks(c).size()) +
-                             " marks, the levels go up to " + std::to_string(Top()));
-    if (!ValidHoko(OsuHoko, HokoSet::Four))
-        faults.push_back("OsuHoko " + std::to_string(int(OsuHoko)) + " is not a push direction (0 to 3)");
-}
-
-const std::vector<engine::ObjectRef>& UnitShikakeTakasa4::Marks(int column) const {
-    switch (column) {
-        case 0:
-            return m_Memori1Obj;
-        case 1:
-            return m_Memori2Obj;
-        case 2:
-            return m_Memori3Obj;
-        default:
-            return m_Memori4Obj;
-    }
-}
-
-const std::vector<engine::ObjectRef>& UnitShikakeTakasa5::Marks(int column) const {
-    switch (column) {
-        case 0:
-            return m_Memori1Obj;
-        case 1:
-            return m_Memori2Obj;
-        case 2:
-            return m_Memori3Obj;
-        case 3:
-            return m_Memori4Obj;
-        default:
-            return m_Memori5Obj;
-    }
+    CheckAnswer(faults, AnswerName(), m_Answer, size_t(Columns()), top_);
+    for (size_t i = 0; i < m_ButtonPass.size(); ++i)
+        if (m_ButtonPass[i].empty()) faults.push_back("m_Button" + Num(i + 1) + "Pass is empty");
+    for (size_t c = 0; c < m_MemoriObj.size(); ++c)
+        if (m_MemoriObj[c].size() < size_t(top_))
+            faults.push_back("m_Memori" + Num(c + 1) + "Obj has " + Num(m_MemoriObj[c].size()) +
+                             " marks, the levels go up to " + std::to_string(top_));
+    if (std::string f = HokoFault(OsuHoko, HokoSet::Four); !f.empty()) faults.push_back(f);
 }
 
 // ---------------------------------------------------------------- level objects
 
+LockInput& UnitShikakeTakasaObj4::InputArray() {
+    static LockInput& in = LockInputs::Declare("shikakeTakasa4Pass", kColumns);
+    return in;
+}
+
 std::string UnitShikakeTakasaObj4::SyncKey() const {
     std::string key = "UnitShikakeTakasaObj4|" + m_Tag + "|" + m_ObjKyotsuPass;
-    for (const auto* list : {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass, &m_Obj4Pass})
-        for (const std::string& p : *list) key += "|" + p;
+    for (const std::vector<std::string>& list : m_ObjPass)
+        for (const std::string& p : list) key += "|" + p;
     return key;
 }
 
-void UnitShikakeTakasaObj4::InitShikake() {
-    std::vector<engine::ObjectHandle>* columns[kColumns] = {&m_Obj1, &m_Obj2, &m_Obj3, &m_Obj4};
-    const std::vector<std::string>* passes[kColumns] = {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass, &m_Obj4Pass};
-    std::vector<engine::ObjectHandle> all;
-    for (int c = 0; c < kColumns; ++c) {
-        columns[c]->clear();
-        for (size_t i = 0; i < passes[c]->size(); ++i) {
-            const std::string setting = "m_Obj" + Num(size_t(c) + 1) + "Pass[" + Num(i) + "]";
-            columns[c]->emplace_back(FindTaggedProp(*this, m_Tag, m_ObjKyotsuPass, (*passes[c])[i], setting));
-            all.push_back(columns[c]->back());
-        }
+void UnitShikakeTakasaObj4::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
+    for (size_t c = 0; c < size_t(kColumns); ++c) {
+        m_Obj[c].clear();
+        for (size_t i = 0; i < m_ObjPass[c].size(); ++i)
+            m_Obj[c].emplace_back(find.Tagged(m_Tag, "m_Tag", m_ObjKyotsuPass, m_ObjPass[c][i],
+                                              "m_Obj" + Num(c + 1) + "Pass[" + Num(i) + "]"));
     }
+}
+
+void UnitShikakeTakasaObj4::InitShikake() {
+    std::vector<engine::ObjectHandle> all;
+    for (const auto& column : m_Obj) all.insert(all.end(), column.begin(), column.end());
     engine::world().service<RoomInputMirrors>().Watch(
         SyncKey(), Input(), all,
-        [objs = std::vector<std::vector<engine::ObjectHandle>>{m_Obj1, m_Obj2, m_Obj3, m_Obj4}](
+        [objs = std::vector<std::vector<engine::ObjectHandle>>(m_Obj.begin(), m_Obj.end())](
             std::span<const int> levels, std::span<const int>) {
             for (size_t c = 0; c < objs.size() && c < levels.size(); ++c) SetObj(objs[c], levels[c]);
         },
@@ -170,35 +149,32 @@ void UnitShikakeTakasaObj4::SetObj(const std::vector<engine::ObjectHandle>& objs
         if (engine::SceneObject* o = objs[i].get()) o->setActive(int(i) == shown - 1);
 }
 
-void UnitShikakeTakasaObj4::ButtonProc(int column, const std::vector<engine::ObjectHandle>& objs) {
+void UnitShikakeTakasaObj4::ButtonProc(int column) {
     if (column < 0 || column >= kColumns) return;
     PlayButtonTapSound();
     int& level = Input()[size_t(column)];
     level = StepForward(level, kTop + 1);
-    SetObj(objs, level);
+    SetObj(m_Obj[size_t(column)], level);
     engine::world().service<RoomInputMirrors>().Seen(SyncKey());
 }
 
 bool UnitShikakeTakasaObj4::CheckAngo() const {
-    const std::span<int> levels = Input();
-    if (m_Ango.size() != levels.size()) return false;
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (ShownPosition(levels[i], kTop + 1) != m_Ango[i]) return false;
-    return true;
+    std::vector<int> shown;
+    for (int level : Input()) shown.push_back(ShownPosition(level, kTop + 1));
+    return MatchesAnswer(shown, m_Answer, AnswerReading::Whole);
 }
 
 void UnitShikakeTakasaObj4::CheckSettings(std::vector<std::string>& faults,
                                           const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
     if (m_Tag.empty()) faults.push_back("m_Tag is empty: no room object holds the level objects");
-    const std::vector<std::string>* passes[kColumns] = {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass, &m_Obj4Pass};
-    for (int c = 0; c < kColumns; ++c) {
-        const std::string name = "m_Obj" + Num(size_t(c) + 1) + "Pass";
-        if (passes[c]->size() != size_t(kTop))
-            faults.push_back(name + " has " + Num(passes[c]->size()) + " level objects, 4 expected");
-        if (std::string f = EmptyPathsFault(name.c_str(), *passes[c]); !f.empty()) faults.push_back(f);
+    for (size_t c = 0; c < size_t(kColumns); ++c) {
+        const std::string name = "m_Obj" + Num(c + 1) + "Pass";
+        if (m_ObjPass[c].size() != size_t(kTop))
+            faults.push_back(name + " has " + Num(m_ObjPass[c].size()) + " level objects, 4 expected");
+        if (std::string f = EmptyPathsFault(name.c_str(), m_ObjPass[c]); !f.empty()) faults.push_back(f);
     }
-    CheckAnswer(faults, "m_Ango", m_Ango, kColumns, kTop);
+    CheckAnswer(faults, "m_Ango", m_Answer, kColumns, kTop);
 }
 
 // ---------------------------------------------------------------- moving objects
@@ -217,16 +193,25 @@ glm::vec3 LevelPlace(glm::vec3 from, int axis, const std::vector<float>& places,
 
 }  // namespace
 
+LockInput& UnitShikakeTakasaObj5::InputArray() {
+    static LockInput& in = LockInputs::Declare("shikakeTakasa5Pass", kColumns);
+    return in;
+}
+
 std::string UnitShikakeTakasaObj5::SyncKey() const {
     std::string key = "UnitShikakeTakasaObj5|" + m_Tag;
     for (const std::string& p : m_ObjPass) key += "|" + p;
     return key;
 }
 
-void UnitShikakeTakasaObj5::InitShikake() {
+void UnitShikakeTakasaObj5::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_Obj.clear();
     for (size_t i = 0; i < m_ObjPass.size(); ++i)
-        m_Obj.emplace_back(FindTaggedProp(*this, m_Tag, "", m_ObjPass[i], "m_ObjPass[" + Num(i) + "]"));
+        m_Obj.emplace_back(find.Tagged(m_Tag, "m_Tag", "", m_ObjPass[i], "m_ObjPass[" + Num(i) + "]"));
+}
+
+void UnitShikakeTakasaObj5::InitShikake() {
     engine::world().service<RoomInputMirrors>().Watch(
         SyncKey(), Input(), m_Obj,
         [objs = m_Obj, axis = int(IdoHoko), places = m_TakasaPos](std::span<const int> levels,
@@ -286,11 +271,9 @@ engine::Routine UnitShikakeTakasaObj5::MoveScreen() {
 }
 
 bool UnitShikakeTakasaObj5::CheckAngo() const {
-    const std::span<int> levels = Input();
-    if (m_Ango.size() != levels.size()) return false;
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (ShownPosition(levels[i], kLevels) != m_Ango[i]) return false;
-    return true;
+    std::vector<int> shown;
+    for (int level : Input()) shown.push_back(ShownPosition(level, kLevels));
+    return MatchesAnswer(shown, m_Answer, AnswerReading::Whole);
 }
 
 void UnitShikakeTakasaObj5::CheckSettings(std::vector<std::string>& faults,
@@ -307,7 +290,7 @@ void UnitShikakeTakasaObj5::CheckSettings(std::vector<std::string>& faults,
         faults.push_back("IdoHoko " + std::to_string(int(IdoHoko)) + " is not an axis (0 x, 1 y, 2 z)");
     if (m_MoveScreenTime < 0.f)
         faults.push_back("m_MoveScreenTime " + std::to_string(m_MoveScreenTime) + " is negative");
-    CheckAnswer(faults, "m_Ango", m_Ango, kColumns, kLevels - 1);
+    CheckAnswer(faults, "m_Ango", m_Answer, kColumns, kLevels - 1);
 }
 
 }  // namespace kissa

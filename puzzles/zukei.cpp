@@ -1,31 +1,45 @@
 #include "puzzles/zukei.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
-#include "puzzles/cycle_rules.h"
+#include "puzzles/frame/cycle_rules.h"
 
 namespace kissa {
 
 KISSA_REGISTER(ShikakeZukeiLock)
 KISSA_REGISTER(ShikakeZukeiSpriteLock)
 KISSA_REGISTER(ShikakeZukeiSharedLock)
-KISSA_REGISTER(UnitShikakeZukei3)
-KISSA_REGISTER(UnitShikakeZukei4)
-KISSA_REGISTER(UnitShikakeZukei5)
-KISSA_REGISTER(UnitShikakeZukei6)
-KISSA_REGISTER(UnitShikakeZukei2x2)
 KISSA_REGISTER(UnitShikakeZukeiSuji2x2)
 KISSA_REGISTER(UnitShikakeZukeiKaiten4)
 
+LockInput& UnitShikakeZukeiSuji2x2::InputArray() {
+    static LockInput& in = LockInputs::Declare("shikakeZukei2x2SujiPass", kCells);
+    return in;
+}
+
+LockInput& UnitShikakeZukeiKaiten4::InputArray() {
+    static LockInput& in = LockInputs::Declare("shikakeZukeiKaiten4Pass", kCells);
+    return in;
+}
+
+namespace {
+[[maybe_unused]] const bool kInputsDeclared =
+    (UnitShikakeZukeiSuji2x2::InputArray(), UnitShikakeZukeiKaiten4::InputArray(), true);
+}
+
 // ---------------------------------------------------------------- every shape lock
 
-void ShikakeZukeiLock::InitShikake() {
+void ShikakeZukeiLock::LookUp(PropFinder& find) {
+    ShikakeCheckFrame::LookUp(find);
     m_CellObj.clear();
     for (int k = 0; k < Cells(); ++k)
-        m_CellObj.emplace_back(FindOwnChild("GrpZukei/Image" + std::to_string(k + 1)));
-    FindCellParts();
+        m_CellObj.emplace_back(find.Own("GrpZukei/Image" + std::to_string(k + 1)));
+}
+
+void ShikakeZukeiLock::InitShikake() {
     // The cells look as the player left them.
     for (int k = 0; k < Cells(); ++k) SetCell(k);
 }
@@ -52,18 +66,15 @@ void ShikakeZukeiLock::ButtonProc(int index) {
 }
 
 bool ShikakeZukeiLock::CheckAngo() const {
-    const std::span<int> input = Input();
-    const std::vector<int>& answer = Answer();
-    if (answer.size() != input.size()) return false;
-    for (size_t k = 0; k < input.size(); ++k)
-        if (ShownPosition(input[k], CycleCount(int(k))) != answer[k]) return false;
-    return true;
+    std::vector<int> shown;
+    for (int k = 0; k < Cells(); ++k) shown.push_back(ShownPosition(Input()[size_t(k)], CycleCount(k)));
+    return MatchesAnswer(shown, m_Answer, AnswerReading::Whole);
 }
 
 void ShikakeZukeiLock::CheckSettings(std::vector<std::string>& faults,
                                      const ShikakeContentContext& ctx) const {
     ShikakeCheckFrame::CheckSettings(faults, ctx);
-    const std::vector<int>& answer = Answer();
+    const std::vector<int>& answer = m_Answer;
     const std::string name = AnswerName();
     if (answer.size() != size_t(Cells()))
         faults.push_back(name + " has " + std::to_string(answer.size()) + " entries, " +
@@ -77,7 +88,8 @@ void ShikakeZukeiLock::CheckSettings(std::vector<std::string>& faults,
 
 // ---------------------------------------------------------------- sprite cells
 
-void ShikakeZukeiSpriteLock::FindCellParts() {
+void ShikakeZukeiSpriteLock::LookUp(PropFinder& find) {
+    ShikakeZukeiLock::LookUp(find);
     m_ZukeiImage.clear();
     for (int k = 0; k < Cells(); ++k) {
         engine::SceneObject* obj = CellObject(k);
@@ -103,16 +115,7 @@ void ShikakeZukeiSpriteLock::CheckSettings(std::vector<std::string>& faults,
 }
 
 const std::vector<engine::SpriteRef>& UnitShikakeZukeiSuji2x2::Sprites(int cell) const {
-    switch (cell) {
-        case 0:
-            return m_Zukei1Sprite;
-        case 1:
-            return m_Zukei2Sprite;
-        case 2:
-            return m_Zukei3Sprite;
-        default:
-            return m_Zukei4Sprite;
-    }
+    return m_ZukeiSprite[size_t(std::clamp(cell, 0, kCells - 1))];
 }
 
 // ---------------------------------------------------------------- turning pictures

@@ -6,7 +6,7 @@
 #include "core/inventory/item_cell.h"
 #include "core/inventory/item_controller.h"
 #include "core/inventory/zoom_item_camera_board.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/scroll_view.h"
@@ -60,9 +60,9 @@ nlohmann::json zoomBoard() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("itemCells", itemCells);
-    engine::DumpFields::add("itemBar", itemBar);
-    engine::DumpFields::add("zoomItem", zoomBoard);
+    engine::DumpSections::add("itemCells", itemCells);
+    engine::DumpSections::add("itemBar", itemBar);
+    engine::DumpSections::add("zoomItem", zoomBoard);
     return true;
 }();
 

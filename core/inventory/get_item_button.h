@@ -5,7 +5,7 @@
 // and a pick-up may turn it off.
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace engine {

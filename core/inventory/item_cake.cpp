@@ -12,7 +12,6 @@ namespace {
 
 using AC = ApplicationController;
 using Cream = Const::CakeCreamType;
-using Fruit = Const::CakeFruitsType;
 
 // The sponge's top layer sits on the cream.
 constexpr float kCreamLift = 0.008233f;
@@ -40,23 +39,7 @@ void ItemCake::onEnable() {
 }
 
 void ItemCake::SetFruits() {
-    const int in = AC::cakeFruitsInType;
-    const int out = AC::cakeFruitsOutType;
-    const struct {
-        int fruit;
-        const engine::ObjectRef& inObj;
-        const engine::ObjectRef& outObj;
-    } fruits[] = {{Fruit::ICHIGO, m_IchigoInObj, m_IchigoOutObj},
-                  {Fruit::MANGO, m_MangoInObj, m_MangoOutObj},
-                  {Fruit::MUSCAT, m_MuscatInObj, m_MuscatOutObj},
-                  {Fruit::KIWI, m_KiwiInObj, m_KiwiOutObj},
-                  {Fruit::BANANA, m_BananaInObj, m_BananaOutObj},
-                  {Fruit::BLUE_BERRY, m_BlueberryInObj, m_BlueberryOutObj}};
-    for (const auto& f : fruits) {
-        setActive(f.inObj, in == f.fruit);
-        setActive(f.outObj, out == f.fruit);
-    }
-    setActive(m_HarbObj, in != Fruit::NASHI && out != Fruit::NASHI);
+    ShowFruits(AC::cakeFruitsInType, AC::cakeFruitsOutType);
     place(m_FruitsGrpObj, AC::cakeCreamType == Cream::NASHI ? kNoCreamDrop : 0.f);
 }
 

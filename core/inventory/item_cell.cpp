@@ -183,28 +183,11 @@ void ItemCellCake::SetItemNo(int itemNo) {
 
 void ItemCellCake::SetCakeTopping() {
     using Cream = Const::CakeCreamType;
-    using Fruit = Const::CakeFruitsType;
     const int cream = AC::cakeCreamType;
-    const int in = AC::cakeFruitsInType;
-    const int out = AC::cakeFruitsOutType;
     setActive(m_SpongeObj, cream == Cream::NASHI);
     setActive(m_SpongeNamaCreamObj, cream == Cream::NAMA_CREAM);
     setActive(m_SpongeChocoCreamObj, cream == Cream::CHOCO_CREAM);
-    const struct {
-        int fruit;
-        const engine::ObjectRef& inObj;
-        const engine::ObjectRef& outObj;
-    } fruits[] = {{Fruit::ICHIGO, m_IchigoInObj, m_IchigoOutObj},
-                  {Fruit::MANGO, m_MangoInObj, m_MangoOutObj},
-                  {Fruit::MUSCAT, m_MuscatInObj, m_MuscatOutObj},
-                  {Fruit::KIWI, m_KiwiInObj, m_KiwiOutObj},
-                  {Fruit::BANANA, m_BananaInObj, m_BananaOutObj},
-                  {Fruit::BLUE_BERRY, m_BlueberryInObj, m_BlueberryOutObj}};
-    for (const auto& f : fruits) {
-        setActive(f.inObj, in == f.fruit);
-        setActive(f.outObj, out == f.fruit);
-    }
-    setActive(m_HarbObj, in != Fruit::NASHI && out != Fruit::NASHI);
+    ShowFruits(AC::cakeFruitsInType, AC::cakeFruitsOutType);
     // Without cream the toppings sit lower.
     if (engine::SceneObject* grp = m_FruitsGrpObj.get())
         grp->transform().setLocalPosition(cream == Cream::NASHI ? glm::vec3(0.f, -6.6f, 0.f)

@@ -5,9 +5,10 @@
 // cells, with an empty body where a kind has nothing to do.
 #include <string>
 
+#include "core/inventory/cake_fruits.h"
 #include "core/inventory/item_records.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -89,25 +90,12 @@ private:
     void showPicture(int itemNo);
 };
 
-class ItemCellCake : public ItemCellBase {
+class ItemCellCake : public ItemCellBase, public CakeFruits {
     KISSA_COMPONENT(ItemCellCake, ItemCellBase)
 public:
     engine::ObjectRef m_SpongeObj;
     engine::ObjectRef m_SpongeNamaCreamObj;
     engine::ObjectRef m_SpongeChocoCreamObj;
-    engine::ObjectRef m_IchigoOutObj;
-    engine::ObjectRef m_IchigoInObj;
-    engine::ObjectRef m_MangoOutObj;
-    engine::ObjectRef m_MangoInObj;
-    engine::ObjectRef m_MuscatOutObj;
-    engine::ObjectRef m_MuscatInObj;
-    engine::ObjectRef m_KiwiOutObj;
-    engine::ObjectRef m_KiwiInObj;
-    engine::ObjectRef m_BananaOutObj;
-    engine::ObjectRef m_BananaInObj;
-    engine::ObjectRef m_BlueberryOutObj;
-    engine::ObjectRef m_BlueberryInObj;
-    engine::ObjectRef m_HarbObj;
     engine::ObjectRef m_FruitsGrpObj;
 
     static void bind(engine::Binder<ItemCellCake>& b) {
@@ -115,19 +103,7 @@ public:
         b.setting("m_SpongeObj", &C::m_SpongeObj);
         b.setting("m_SpongeNamaCreamObj", &C::m_SpongeNamaCreamObj);
         b.setting("m_SpongeChocoCreamObj", &C::m_SpongeChocoCreamObj);
-        b.setting("m_IchigoOutObj", &C::m_IchigoOutObj);
-        b.setting("m_IchigoInObj", &C::m_IchigoInObj);
-        b.setting("m_MangoOutObj", &C::m_MangoOutObj);
-        b.setting("m_MangoInObj", &C::m_MangoInObj);
-        b.setting("m_MuscatOutObj", &C::m_MuscatOutObj);
-        b.setting("m_MuscatInObj", &C::m_MuscatInObj);
-        b.setting("m_KiwiOutObj", &C::m_KiwiOutObj);
-        b.setting("m_KiwiInObj", &C::m_KiwiInObj);
-        b.setting("m_BananaOutObj", &C::m_BananaOutObj);
-        b.setting("m_BananaInObj", &C::m_BananaInObj);
-        b.setting("m_BlueberryOutObj", &C::m_BlueberryOutObj);
-        b.setting("m_BlueberryInObj", &C::m_BlueberryInObj);
-        b.setting("m_HarbObj", &C::m_HarbObj);
+        BindFruits(b);
         b.setting("m_FruitsGrpObj", &C::m_FruitsGrpObj);
         b.message("SetItemNo", &C::SetItemNo);
         b.message("ChangeItemImage", &C::ChangeItemImage);

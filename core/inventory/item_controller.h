@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/inventory/item_records.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

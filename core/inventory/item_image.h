@@ -1,6 +1,6 @@
 #pragma once
 // Two small picture components of the scene content.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

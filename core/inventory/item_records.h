@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 namespace kissa {
 

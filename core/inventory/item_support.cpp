@@ -5,8 +5,8 @@
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
 #include "core/support/send.h"
-#include "engine/message/class_info.h"
 #include "engine/platform/log.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 

@@ -2,7 +2,7 @@
 // Helpers shared by the inventory's components.
 #include <string_view>
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 #include "engine/time/routine.h"
 
 namespace engine {

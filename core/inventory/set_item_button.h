@@ -4,7 +4,7 @@
 // it, the room shows the objects that stand for the put item, and the screen may move on.
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -2,7 +2,7 @@
 // The hide-bar button, made by the inventory under the item bar when adverts are off: each
 // tap hides or shows again the bar's cells and its background frame. The bar group itself,
 // the arrows and the button stay.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

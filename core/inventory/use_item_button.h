@@ -3,7 +3,7 @@
 // event saved, a message sent, the screen moved on); without it, an optional lock sound.
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -1,6 +1,6 @@
 #pragma once
 // A marker the scene content may carry; it has no settings and does nothing.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

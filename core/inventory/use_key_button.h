@@ -3,7 +3,7 @@
 // mode and moves to the unlock screen at once; without the key, the lock sound.
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

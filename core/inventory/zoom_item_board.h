@@ -3,8 +3,8 @@
 // its zoom size. Nothing in the game opens it; a content build may use it in place of the
 // camera board (its root then carries the tag "ZoomItemBoard").
 #include "core/inventory/item_records.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace engine {

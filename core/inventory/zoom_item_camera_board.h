@@ -5,7 +5,7 @@
 // mixer once to show it from another side. The UI hub creates the board and sends it
 // "DispItem"; the board destroys itself to close.
 #include "core/inventory/item_records.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

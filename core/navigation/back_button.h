@@ -1,6 +1,6 @@
 #pragma once
 // A simple navigation tap area with one event rule. It does not test the move lock.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -1,6 +1,7 @@
 // Checks of the screen content that kissa-validate runs: every screen template has a
 // ScreenController and a camera row, the rows have usable fields of view, the screen numbers
-// the screens name have templates, and event and item numbers are in range.
+// the screens name have templates, and event and item numbers are in range. The components are
+// read as the game makes them (decodeComponent).
 #include <map>
 #include <set>
 #include <string>
@@ -14,7 +15,8 @@
 #include "core/navigation/set_camera_pos.h"
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
+#include "core/state/number_checks.h"
+#include "engine/resources/content_tree.h"
 #include "engine/resources/validator.h"
 
 namespace kissa {
@@ -23,126 +25,95 @@ namespace {
 
 using engine::Json;
 
-bool isA(const Json& comp, const engine::ClassInfo& cls) {
-    if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string()) return false;
-    const engine::ClassInfo* c = engine::ClassRegistry::instance().find(comp["type"].get<std::string>());
-    return c && c->isA(cls);
-}
-
-int intOf(const Json& comp, const char* key) {
-    auto it = comp.find(key);
-    return it != comp.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-bool boolOf(const Json& comp, const char* key) {
-    auto it = comp.find(key);
-    return it != comp.end() && it->is_boolean() && it->get<bool>();
-}
-
-std::vector<int> intsOf(const Json& comp, const char* key, std::vector<int> dflt) {
-    auto it = comp.find(key);
-    if (it == comp.end() || !it->is_array()) return dflt;
-    std::vector<int> out;
-    for (auto& v : *it)
-        if (v.is_number_integer()) out.push_back(v.get<int>());
-    return out;
-}
-
 // A screen number that some content names, and where.
 struct Target {
     int screen;
     std::string where;
 };
 
+// The components as the game makes them from their settings (decodeComponent), so a setting left
+// out is checked at the value the game uses.
 struct Checker {
     const engine::ContentFile& file;
     engine::Report& report;
     std::vector<Target>& targets;
 
-    void event(const Json& comp, const std::string& where, const char* key, bool used = true) {
-        if (!used) return;
-        int e = intOf(comp, key);
-        if (e < 0 || e >= ApplicationController::EVENT_COUNT)
-            report.error(file.file, where + "." + key,
-                         "event number " + std::to_string(e) + " is out of range 0-149");
+    void event(const std::string& where, const char* key, int e, bool used = true) {
+        if (used) CheckEventNumber(report, file.file, engine::settingPath(where, key), e);
     }
-    void item(const Json& comp, const std::string& where, const char* key, bool used = true) {
-        if (!used) return;
-        int i = intOf(comp, key);
-        if (i < 0 || i >= ApplicationController::ITEM_COUNT)
-            report.error(file.file, where + "." + key,
-                         "item number " + std::to_string(i) + " is out of range 0-49");
+    void item(const std::string& where, const char* key, int i, bool used = true) {
+        if (used) CheckItemNumber(report, file.file, engine::settingPath(where, key), i);
     }
-    void target(const Json& comp, const std::string& where, const char* key, bool used = true) {
-        if (used) targets.push_back({intOf(comp, key), file.file + ": " + where + "/" + key});
+    void target(const std::string& where, const char* key, int screen, bool used = true) {
+        if (used) targets.push_back({screen, file.file + ": " + engine::settingPath(where, key)});
     }
 
-    void screenController(const Json& c, const std::string& w) {
-        for (const char* k : {"m_LeftScreenNo", "m_RightScreenNo", "m_BackScreenNo"})
-            if (intOf(c, k) != 0) target(c, w, k);
-        target(c, w, "m_EventBackScreenNo", boolOf(c, "m_OnEventBack"));
-        target(c, w, "m_OnMoveEndChangeScreenNo", boolOf(c, "m_OnMoveEndChangeScreen"));
-        target(c, w, "m_OnSwitchScreenNo", boolOf(c, "m_OnSwitchScreen"));
-        target(c, w, "m_OnSwitchBeforeEventScreenNo", boolOf(c, "m_OnSwitchScreenBeforeEvent"));
-        event(c, w, "m_SaveEventNo", boolOf(c, "m_OnSaveEvent"));
-        event(c, w, "m_SaveEventNo2", boolOf(c, "m_OnSaveEvent2"));
-        event(c, w, "m_EventNo", boolOf(c, "m_OnEventBack"));
-        auto lists = {std::pair{"m_OnSwitchScreen", "m_OnSwitchEventNo"},
-                      std::pair{"m_OnSwitchScreenBeforeEvent", "m_OnSwitchBeforeEventNo"}};
-        for (auto [on, key] : lists) {
-            if (!boolOf(c, on)) continue;
-            for (int e : intsOf(c, key, {0}))
-                if (e < 0 || e >= ApplicationController::EVENT_COUNT)
-                    report.error(file.file, w + "." + key,
-                                 "event number " + std::to_string(e) + " is out of range 0-149");
+    void screenController(const ScreenController& c, const std::string& w) {
+        for (auto [k, v] :
+             {std::pair{"m_LeftScreenNo", c.m_LeftScreenNo}, std::pair{"m_RightScreenNo", c.m_RightScreenNo},
+              std::pair{"m_BackScreenNo", c.m_BackScreenNo}})
+            if (v != 0) target(w, k, v);
+        target(w, "m_EventBackScreenNo", c.m_EventBackScreenNo, c.m_OnEventBack);
+        target(w, "m_OnMoveEndChangeScreenNo", c.m_OnMoveEndChangeScreenNo, c.m_OnMoveEndChangeScreen);
+        target(w, "m_OnSwitchScreenNo", c.m_OnSwitchScreenNo, c.m_OnSwitchScreen);
+        target(w, "m_OnSwitchBeforeEventScreenNo", c.m_OnSwitchBeforeEventScreenNo,
+               c.m_OnSwitchScreenBeforeEvent);
+        event(w, "m_SaveEventNo", c.m_SaveEventNo, c.m_OnSaveEvent);
+        event(w, "m_SaveEventNo2", c.m_SaveEventNo2, c.m_OnSaveEvent2);
+        event(w, "m_EventNo", c.m_EventNo, c.m_OnEventBack);
+        const std::pair<bool, std::pair<const char*, const std::vector<int>*>> lists[] = {
+            {c.m_OnSwitchScreen, {"m_OnSwitchEventNo", &c.m_OnSwitchEventNo}},
+            {c.m_OnSwitchScreenBeforeEvent, {"m_OnSwitchBeforeEventNo", &c.m_OnSwitchBeforeEventNo}}};
+        for (const auto& [on, list] : lists)
+            if (on)
+                for (int e : *list.second) event(w, list.first, e);
+    }
+
+    void screenButton(const ScreenButton& c, const std::string& w) {
+        target(w, "m_ScreenNo", c.m_ScreenNo);
+        const struct {
+            bool on;
+            const char* eventKey;
+            int event;
+            const char* screenKey;
+            int screen;
+        } rules[] = {{c.m_OnChangeScreenForEvent, "m_ChangeScreenEventNo", c.m_ChangeScreenEventNo,
+                      "m_ChangeScreenNo", c.m_ChangeScreenNo},
+                     {c.m_OnChangeScreenForEvent2, "m_ChangeScreenEventNo2", c.m_ChangeScreenEventNo2,
+                      "m_ChangeScreenNo2", c.m_ChangeScreenNo2},
+                     {c.m_OnChangeScreenForEvent3, "m_ChangeScreenEventNo3", c.m_ChangeScreenEventNo3,
+                      "m_ChangeScreenNo3", c.m_ChangeScreenNo3}};
+        for (const auto& r : rules) {
+            event(w, r.eventKey, r.event, r.on);
+            target(w, r.screenKey, r.screen, r.on);
         }
+        event(w, "m_NoMoveEventNo", c.m_NoMoveEventNo, c.m_OnNoMoveScreenForEvent);
+        item(w, "m_ItemNo", c.m_ItemNo, c.m_OnChangeScreenForItem);
+        target(w, "m_UseItemScreenNo", c.m_UseItemScreenNo, c.m_OnChangeScreenForItem);
+        item(w, "m_UseItemNo", c.m_UseItemNo, c.m_OnUseItem);
+        event(w, "m_EndEventNo", c.m_EndEventNo, c.m_OnEndEvent);
+        event(w, "m_EnableEventNo", c.m_EnableEventNo, c.m_OnEnableEvent);
+        event(w, "m_DisableEventNo", c.m_DisableEventNo, c.m_OnDisableEvent);
+        event(w, "m_EnableMultiEventFromNo", c.m_EnableMultiEventFromNo, c.m_OnEnableMultiEvent);
+        event(w, "m_EnableMultiEventToNo", c.m_EnableMultiEventToNo, c.m_OnEnableMultiEvent);
     }
 
-    void screenButton(const Json& c, const std::string& w) {
-        target(c, w, "m_ScreenNo");
-        const char* rules[3][3] = {
-            {"m_OnChangeScreenForEvent", "m_ChangeScreenEventNo", "m_ChangeScreenNo"},
-            {"m_OnChangeScreenForEvent2", "m_ChangeScreenEventNo2", "m_ChangeScreenNo2"},
-            {"m_OnChangeScreenForEvent3", "m_ChangeScreenEventNo3", "m_ChangeScreenNo3"}};
-        for (auto& r : rules) {
-            event(c, w, r[1], boolOf(c, r[0]));
-            target(c, w, r[2], boolOf(c, r[0]));
-        }
-        event(c, w, "m_NoMoveEventNo", boolOf(c, "m_OnNoMoveScreenForEvent"));
-        item(c, w, "m_ItemNo", boolOf(c, "m_OnChangeScreenForItem"));
-        target(c, w, "m_UseItemScreenNo", boolOf(c, "m_OnChangeScreenForItem"));
-        item(c, w, "m_UseItemNo", boolOf(c, "m_OnUseItem"));
-        event(c, w, "m_EndEventNo", boolOf(c, "m_OnEndEvent"));
-        event(c, w, "m_EnableEventNo", boolOf(c, "m_OnEnableEvent"));
-        event(c, w, "m_DisableEventNo", boolOf(c, "m_OnDisableEvent"));
-        event(c, w, "m_EnableMultiEventFromNo", boolOf(c, "m_OnEnableMultiEvent"));
-        event(c, w, "m_EnableMultiEventToNo", boolOf(c, "m_OnEnableMultiEvent"));
+    void backButton(const BackButton& c, const std::string& w) {
+        if (c.m_ScreenNo != 0) target(w, "m_ScreenNo", c.m_ScreenNo);
+        event(w, "m_EventNo", c.m_EventNo, c.m_UseEvent);
+        if (c.m_UseEvent && c.m_EventScreenNo != 0) target(w, "m_EventScreenNo", c.m_EventScreenNo);
     }
 
-    void backButton(const Json& c, const std::string& w) {
-        if (intOf(c, "m_ScreenNo") != 0) target(c, w, "m_ScreenNo");
-        event(c, w, "m_EventNo", boolOf(c, "m_UseEvent"));
-        if (boolOf(c, "m_UseEvent") && intOf(c, "m_EventScreenNo") != 0) target(c, w, "m_EventScreenNo");
+    void sendMessageButton(const SendMessageButton& c, const std::string& w) {
+        event(w, "m_NoSendEventNo", c.m_NoSendEventNo, c.m_OnNoSendEvent);
+        event(w, "m_SendTriggerEventNo", c.m_SendTriggerEventNo, c.m_OnSendTriggerEvent);
     }
 
-    void sendMessageButton(const Json& c, const std::string& w) {
-        event(c, w, "m_NoSendEventNo", boolOf(c, "m_OnNoSendEvent"));
-        event(c, w, "m_SendTriggerEventNo", boolOf(c, "m_OnSendTriggerEvent"));
-    }
-
-    void node(const Json& n, const std::string& w) {
-        if (!n.is_object()) return;
-        if (auto comps = n.find("components"); comps != n.end() && comps->is_array())
-            for (size_t i = 0; i < comps->size(); ++i) {
-                const Json& c = (*comps)[i];
-                const std::string cw = w + "/components/" + std::to_string(i);
-                if (isA(c, ScreenController::staticClass())) screenController(c, cw);
-                if (isA(c, ScreenButton::staticClass())) screenButton(c, cw);
-                if (isA(c, BackButton::staticClass())) backButton(c, cw);
-                if (isA(c, SendMessageButton::staticClass())) sendMessageButton(c, cw);
-            }
-        if (auto kids = n.find("children"); kids != n.end() && kids->is_array())
-            for (size_t i = 0; i < kids->size(); ++i) node((*kids)[i], w + "/children/" + std::to_string(i));
+    void component(const Json& c, const std::string& w) {
+        if (auto sc = engine::decodeComponent<ScreenController>(c)) screenController(*sc, w);
+        if (auto sb = engine::decodeComponent<ScreenButton>(c)) screenButton(*sb, w);
+        if (auto bb = engine::decodeComponent<BackButton>(c)) backButton(*bb, w);
+        if (auto mb = engine::decodeComponent<SendMessageButton>(c)) sendMessageButton(*mb, w);
     }
 };
 
@@ -164,7 +135,8 @@ void checkScreens(const engine::ContentIndex& index, engine::Report& report) {
         int n = screenNumberOf(f->resource);
         bool hasController = false;
         if (auto comps = f->doc.find("components"); comps != f->doc.end() && comps->is_array())
-            for (auto& c : *comps) hasController = hasController || isA(c, ScreenController::staticClass());
+            for (auto& c : *comps)
+                hasController = hasController || engine::componentIs(c, ScreenController::staticClass());
         if (n < 0) {
             if (f->resource.rfind(PanelWall::kScreenTemplatePrefix, 0) == 0)
                 report.error(f->file +
@@ -174,8 +146,12 @@ void checkScreens(const engine::ContentIndex& index, engine::Report& report) {
         if (n < 100) report.error(f->file + ": screen numbers run from 100 to 999");
         screens.insert(n);
         if (!hasController) report.error(f->file, "/components", "the screen's root has no ScreenController");
-        Checker{*f, report, targets}.node(f->doc, "");
     }
+    engine::forEachComponent(
+        index, [&](const engine::ContentFile& f, const Json&, const Json& c, const std::string& w) {
+            if (f.kind == engine::ContentKind::Template && screenNumberOf(f.resource) >= 0)
+                Checker{f, report, targets}.component(c, w);
+        });
     if (screens.empty()) return;
 
     std::map<int, int> rows;  // screen -> rows

@@ -5,7 +5,7 @@
 #include "core/navigation/panel_wall.h"
 #include "core/navigation/room_controller.h"
 #include "core/state/application_controller.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -56,12 +56,12 @@ nlohmann::json pickUpObjects() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("screen", [] { return nlohmann::json(AC::nowScreenNo); });
-    engine::DumpFields::add("beforeScreen", [] { return nlohmann::json(AC::beforeScreenNo); });
-    engine::DumpFields::add("moveLock", [] { return nlohmann::json(AC::onMoveLock); });
-    engine::DumpFields::add("screenObjects", screenInstances);
-    engine::DumpFields::add("camera", camera);
-    engine::DumpFields::add("pickUpObjects", pickUpObjects);
+    engine::DumpSections::add("screen", [] { return nlohmann::json(AC::nowScreenNo); });
+    engine::DumpSections::add("beforeScreen", [] { return nlohmann::json(AC::beforeScreenNo); });
+    engine::DumpSections::add("moveLock", [] { return nlohmann::json(AC::onMoveLock); });
+    engine::DumpSections::add("screenObjects", screenInstances);
+    engine::DumpSections::add("camera", camera);
+    engine::DumpSections::add("pickUpObjects", pickUpObjects);
     return true;
 }();
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/navigation/move_button_info.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

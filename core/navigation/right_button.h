@@ -1,7 +1,7 @@
 #pragma once
 // A tap area whose message ("RightButtonProc" to "GameController") nobody answers; kept for
 // scene content.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"

@@ -15,7 +15,7 @@
 #include "core/navigation/room_controller.h"
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template_compiler.h"
 #include "engine/resources/validator.h"

@@ -4,7 +4,7 @@
 // takes taps or not by the event rules, evaluated once when the area is created.
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 namespace kissa {
 

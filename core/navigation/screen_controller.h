@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/navigation/screen_camera_info.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tween_ref.h"

@@ -4,7 +4,7 @@
 // before it sends again. It does not test the move lock.
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_ref.h"
 

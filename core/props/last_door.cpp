@@ -1,6 +1,6 @@
 #include "core/props/last_door.h"
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"

@@ -2,7 +2,7 @@
 // The way out: hides the game's buttons, swings the door open and then starts the clear sequence.
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -2,8 +2,8 @@
 // A clock in the room: the hour and minute hands follow the device's local time every frame.
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -3,7 +3,7 @@
 // one effect source (a new one cuts the last), and the sound settings go to that source and
 // to the music source on the object tagged "GameController".
 #include "engine/audio/audio_source.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

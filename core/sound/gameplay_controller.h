@@ -2,7 +2,7 @@
 // The music player on the object tagged "GameController", which carries the music's audio
 // source, and the entry into play ("GameStart").
 #include "engine/audio/audio_source.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

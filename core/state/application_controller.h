@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -81,52 +81,13 @@ public:
     static inline int beforeScreenNo = 0;
     static inline int moveScreenButton = 0;  // Const::MoveScreenButton
 
-    // Widget inputs: the current input per lock kind, shared by every widget of that kind.
-    static inline std::array<int, 3> shikakeDial3Pass{};
-    static inline std::array<int, 4> shikakeDial4Pass{};
-    static inline std::array<int, 5> shikakeDial5Pass{};
-    static inline std::array<int, 6> shikakeDial6Pass{};
-    static inline std::array<int, 3> shikakeSuji3Pass{};
-    static inline std::array<int, 4> shikakeSuji4Pass{};
-    static inline std::array<int, 5> shikakeSuji5Pass{};
-    static inline std::array<int, 6> shikakeSuji6Pass{};
-    static inline std::array<int, 3> shikakeMoji3Pass{};
-    static inline std::array<int, 4> shikakeMoji4Pass{};
-    static inline std::array<int, 5> shikakeMoji5Pass{};
-    static inline std::array<int, 4> shikakeRomanSuji4Pass{};
-    static inline std::array<int, 3> shikakeZukei3Pass{};
-    static inline std::array<int, 4> shikakeZukei4Pass{};
-    static inline std::array<int, 5> shikakeZukei5Pass{};
-    static inline std::array<int, 6> shikakeZukei6Pass{};
-    static inline std::array<int, 4> shikakeZukei2x2Pass{};
-    static inline std::array<int, 4> shikakeZukei2x2SujiPass{};
-    static inline std::array<int, 4> shikakeZukeiKaiten4Pass{};
-    static inline std::array<int, 4> shikakeNarabikae4Pass{};
-    static inline std::array<int, 5> shikakeNarabikae5Pass{};
-    static inline std::array<int, 5> shikakeToggle5Pass{};
-    static inline std::array<int, 2> shikakeTokei2Pass{};
-    static inline std::array<int, 5> shikakeSwitch5Pass{};
-    static inline std::array<int, 6> shikakeSwitch6Pass{};
-    static inline std::array<int, 4> shikakeTakasa4Pass{};
-    static inline std::array<int, 5> shikakeTakasa5Pass{};
-    static inline std::array<int, 3> shikakeSoroban5x3Pass{};
-    static inline std::array<int, 11> shikakePicturePuzzle3x4Pass{};
-    static inline std::array<int, 3> shikakeIroAwase3Pass{};
-    static inline std::array<int, 4> shikakeIroAwase4Pass{};
-    static inline std::array<int, 6> shikakeIroAwase6Pass{};
-    static inline std::array<int, 8> shikakeIroAwase8Pass{};
+    // The lock inputs are declared with their kinds (core/state/lock_inputs.h).
 
     static inline int cakeCreamType = 0;      // Const::CakeCreamType
     static inline int cakeFruitsOutType = 0;  // Const::CakeFruitsType
     static inline int cakeFruitsInType = 0;
     static inline int coinCount = 0;
     static inline int tenbinCoinCount = 0;
-    static inline std::array<int, 7> shikakeSaikoro{};
-
-    // Fixed start orders put back by every reset of the widget inputs.
-    static constexpr std::array<int, 4> NARABIKAE4_START{2, 3, 1, 0};
-    static constexpr std::array<int, 5> NARABIKAE5_START{4, 2, 0, 1, 3};
-    static constexpr std::array<int, 11> PICTURE_PUZZLE_START{7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4};
 
     // Puts every static field back to its process-start value (zeros); for tests.
     static void resetState();
@@ -140,7 +101,7 @@ public:
 
     // Loads the persisted state with this build's version and build numbers.
     static void LoadSavedState(int setVersion, int setBuild);
-    // Resets the widget inputs; writes nothing.
+    // Resets the lock inputs; writes nothing.
     static void NoSaveGameDataInit();
     // Deletes the saved progress; settings, photos and the debug snapshot stay.
     static void DeleteDataProc();

@@ -1,8 +1,8 @@
 #pragma once
 // The boot scene's loading screen: its title in Japanese or English, the loading bar that
 // follows the load of the main scene "title", and objects kept across the change of scene.
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
 #include "engine/ui/slider.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // codec.h needs SceneObject complete.
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 
 namespace kissa {

@@ -1,9 +1,11 @@
 // The loaded game state in the headless runner's dump.
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/state/application_controller.h"
-#include "engine/backends/headless/script.h"
-#include "engine/platform/localization/localization.h"
+#include "core/state/lock_inputs.h"
+#include "engine/platform/dump_sections.h"
+#include "engine/ui/localization.h"
 
 namespace kissa {
 namespace {
@@ -11,10 +13,10 @@ namespace {
 using AC = ApplicationController;
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("events", [] { return nlohmann::json(AC::EventInfoString(AC::eventInfo)); });
-    engine::DumpFields::add("items", [] { return nlohmann::json(AC::ItemInfoString()); });
-    engine::DumpFields::add("bar", [] { return nlohmann::json(AC::itemTBL); });
-    engine::DumpFields::add("settings", [] {
+    engine::DumpSections::add("events", [] { return nlohmann::json(AC::EventInfoString(AC::eventInfo)); });
+    engine::DumpSections::add("items", [] { return nlohmann::json(AC::ItemInfoString()); });
+    engine::DumpSections::add("bar", [] { return nlohmann::json(AC::itemTBL); });
+    engine::DumpSections::add("settings", [] {
         return nlohmann::json{{"versionNo", AC::versionNo},
                               {"buildNo", AC::buildNo},
                               {"soundOn", AC::soundOn},
@@ -26,12 +28,18 @@ using AC = ApplicationController;
                               {"noAds", AC::noAds},
                               {"onDebugMode", AC::onDebugMode}};
     });
-    engine::DumpFields::add("cake", [] {
+    engine::DumpSections::add("cake", [] {
         return nlohmann::json{{"cream", AC::cakeCreamType},
                               {"fruitsOut", AC::cakeFruitsOutType},
                               {"fruitsIn", AC::cakeFruitsInType},
                               {"coinCount", AC::coinCount},
                               {"tenbinCoinCount", AC::tenbinCoinCount}};
+    });
+    engine::DumpSections::add("inputs", [] {
+        nlohmann::json inputs = nlohmann::json::object();
+        for (const LockInput* in : LockInputs::All())
+            inputs[in->Name()] = std::vector<int>(in->Values().begin(), in->Values().end());
+        return inputs;
     });
     return true;
 }();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/state/application_controller.h"
+#include "core/state/lock_inputs.h"
 #include "engine/platform/language.h"
 #include "engine/platform/log.h"
 #include "engine/store/store.h"
@@ -153,10 +154,7 @@ void ApplicationController::resetState() {
     nowScreenNo = 0;
     beforeScreenNo = 0;
     moveScreenButton = 0;
-    NoSaveGameDataInit();
-    shikakeNarabikae4Pass.fill(0);
-    shikakeNarabikae5Pass.fill(0);
-    shikakePicturePuzzle3x4Pass.fill(0);
+    LockInputs::ClearAll();
     cakeCreamType = cakeFruitsOutType = cakeFruitsInType = 0;
     coinCount = tenbinCoinCount = 0;
 }
@@ -259,40 +257,7 @@ void ApplicationController::LoadSavedState(int setVersion, int setBuild) {
 }
 
 void ApplicationController::NoSaveGameDataInit() {
-    shikakeDial3Pass.fill(0);
-    shikakeDial4Pass.fill(0);
-    shikakeDial5Pass.fill(0);
-    shikakeDial6Pass.fill(0);
-    shikakeSuji3Pass.fill(0);
-    shikakeSuji4Pass.fill(0);
-    shikakeSuji5Pass.fill(0);
-    shikakeSuji6Pass.fill(0);
-    shikakeMoji3Pass.fill(0);
-    shikakeMoji4Pass.fill(0);
-    shikakeMoji5Pass.fill(0);
-    shikakeRomanSuji4Pass.fill(0);
-    shikakeZukei3Pass.fill(0);
-    shikakeZukei4Pass.fill(0);
-    shikakeZukei5Pass.fill(0);
-    shikakeZukei6Pass.fill(0);
-    shikakeZukei2x2Pass.fill(0);
-    shikakeZukei2x2SujiPass.fill(0);
-    shikakeZukeiKaiten4Pass.fill(0);
-    shikakeNarabikae4Pass = NARABIKAE4_START;
-    shikakeNarabikae5Pass = NARABIKAE5_START;
-    shikakeToggle5Pass.fill(0);
-    shikakeTokei2Pass.fill(0);
-    shikakeSwitch5Pass.fill(0);
-    shikakeSwitch6Pass.fill(0);
-    shikakeTakasa4Pass.fill(0);
-    shikakeTakasa5Pass.fill(0);
-    shikakeSoroban5x3Pass.fill(0);
-    shikakePicturePuzzle3x4Pass = PICTURE_PUZZLE_START;
-    shikakeIroAwase3Pass.fill(0);
-    shikakeIroAwase4Pass.fill(0);
-    shikakeIroAwase6Pass.fill(0);
-    shikakeIroAwase8Pass.fill(0);
-    shikakeSaikoro.fill(0);
+    LockInputs::ResetAll();
 }
 
 void ApplicationController::DeleteDataProc() {

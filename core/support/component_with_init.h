@@ -1,6 +1,6 @@
 #pragma once
 // A component with a one-time initialisation that runs on first need, not at creation.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

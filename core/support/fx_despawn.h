@@ -1,7 +1,7 @@
 #pragma once
 // Components on the pooled effect templates: each returns its effect to the pool "Effect",
 // FX_AutoDespawn once its particles have died out, FX_TimeDespawn after a set time.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
 

@@ -3,7 +3,7 @@
 // component answers is logged as an error, and the caller goes on.
 #include <string_view>
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 
 namespace kissa {
 

@@ -1,6 +1,6 @@
 #pragma once
 // On a UI canvas: picks how the canvas scales by the screen's aspect class, once, when it starts.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/state/const.h"
-#include "engine/platform/localization/localization.h"
-#include "engine/platform/localization/term_checks.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/term_checks.h"
 #include "engine/resources/validator.h"
 
 namespace kissa {

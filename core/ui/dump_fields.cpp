@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ui/canvas_ui.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -45,7 +45,7 @@ nlohmann::json uiState() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::DumpFields::add("ui", uiState);
+    engine::DumpSections::add("ui", uiState);
     return true;
 }();
 

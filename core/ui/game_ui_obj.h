@@ -1,7 +1,7 @@
 #pragma once
 // Lays the game screen out for the screen's aspect class ("SetInitGameScreen", on every
 // entry into play). Positions are absolute, so repeating it changes nothing.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

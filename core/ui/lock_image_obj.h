@@ -2,8 +2,8 @@
 // The lock icon of the game screen: a closed or open padlock, with the unlock sound on its
 // own audio source.
 #include "engine/audio/audio_source.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"

@@ -6,8 +6,8 @@
 // by-name message: the operation name is the message.
 #include <string>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_service.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,7 @@ nlohmann::json audioSinceLastDump() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    DumpFields::add("audio", audioSinceLastDump);
+    DumpSections::add("audio", audioSinceLastDump);
     return true;
 }();
 

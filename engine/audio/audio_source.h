@@ -3,8 +3,8 @@
 // one-shots on top. A non-looping clip stops playing after its length. Disabling the
 // component or its object stops it; enabling it plays again when playOnAwake is set.
 #include "engine/audio/audio_backend.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // Camera::main() is the first enabled camera on an active object tagged "MainCamera".
 #include <string>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace engine {

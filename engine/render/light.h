@@ -3,7 +3,7 @@
 // forward axis, "point" from the object's position out to `range`.
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace engine {

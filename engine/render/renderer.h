@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/message/class_info.h"
 #include "engine/render/material.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 #include "engine/platform/image.h"
 #include "engine/scene/world.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/transform.h"
 
 namespace engine {

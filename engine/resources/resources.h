@@ -40,8 +40,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/message/codec.h"
 #include "engine/resources/prototype.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/world.h"
 
 namespace engine {

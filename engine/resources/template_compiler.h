@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/codec.h"
 #include "engine/resources/prototype.h"
+#include "engine/scene/codec.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <set>
 
-#include "engine/message/class_info.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/json_path.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -73,6 +73,10 @@ void ContentChecks::remove(int id) {
 
 void ContentChecks::runAll(const ContentIndex& index, Report& report) {
     for (auto& [id, c] : checks()) c(index, report);
+}
+
+std::string settingPath(const std::string& componentPath, const std::string& setting) {
+    return jsonPointer(componentPath, setting);
 }
 
 bool someClassAnswers(const std::string& message) {

@@ -16,7 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 namespace engine {
 
@@ -80,6 +80,9 @@ public:
     static void remove(int id);
     static void runAll(const ContentIndex& index, Report& report);
 };
+
+// The JSON Pointer of a setting of the component at `componentPath`, as the lines name it.
+std::string settingPath(const std::string& componentPath, const std::string& setting);
 
 // Every registered message name some class declares.
 bool someClassAnswers(const std::string& message);

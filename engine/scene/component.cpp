@@ -1,6 +1,6 @@
 #include "engine/scene/component.h"
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 

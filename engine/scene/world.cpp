@@ -4,8 +4,8 @@
 #include <iterator>
 #include <unordered_set>
 
-#include "engine/message/class_info.h"
 #include "engine/platform/log.h"
+#include "engine/scene/class_info.h"
 
 namespace engine {
 
@@ -28,10 +28,12 @@ struct World::RoutineEntry {
 World::World() {
     previous_ = currentWorld();
     currentWorld() = this;
+    setCurrentFrameClock(&clock_);
 }
 
 World::~World() {
     currentWorld() = this;
+    setCurrentFrameClock(&clock_);
     while (!roots_.empty()) {
         SceneObject* r = roots_.back().get();
         destroyNow(r);
@@ -42,6 +44,7 @@ World::~World() {
     // Services go in reverse order of creation.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
     currentWorld() = previous_;
+    setCurrentFrameClock(previous_ ? &previous_->clock_ : nullptr);
 }
 
 World& World::current() {
@@ -377,7 +380,7 @@ size_t World::runningRoutineCount() const {
 
 void World::runRoutines(bool endOfFrame) {
     using W = Routine::promise_type::Wait;
-    if (endOfFrame) ++eofSerial_;
+    if (endOfFrame) ++clock_.endOfFrameSerial;
     size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry* e = routines_[i].get();
@@ -390,12 +393,12 @@ void World::runRoutines(bool endOfFrame) {
         auto& p = e->h.promise();
         bool ready = false;
         if (endOfFrame) {
-            ready = p.wait == W::EndOfFrame && p.fromFrame < eofSerial_;
+            ready = p.wait == W::EndOfFrame && p.fromFrame < clock_.endOfFrameSerial;
         } else {
             switch (p.wait) {
-                case W::NextFrame: ready = time_.frameCount > p.fromFrame; break;
-                case W::Seconds: ready = time_.frameCount > p.fromFrame && time_.time + kTimeEpsilon >= p.wakeTime; break;
-                case W::Until: ready = time_.frameCount > p.fromFrame && p.until && p.until(); break;
+                case W::NextFrame: ready = clock_.time.frameCount > p.fromFrame; break;
+                case W::Seconds: ready = clock_.time.frameCount > p.fromFrame && clock_.time.time + kTimeEpsilon >= p.wakeTime; break;
+                case W::Until: ready = clock_.time.frameCount > p.fromFrame && p.until && p.until(); break;
                 default: break;
             }
         }
@@ -472,11 +475,11 @@ void World::runDestroy() {
 
 void World::step(double dt) {
     inFrame_ = true;
-    time_.frameCount++;
-    time_.unscaledDeltaTime = dt;
-    time_.deltaTime = dt * time_.timeScale;
-    time_.unscaledTime += dt;
-    time_.time += time_.deltaTime;
+    clock_.time.frameCount++;
+    clock_.time.unscaledDeltaTime = dt;
+    clock_.time.deltaTime = dt * clock_.time.timeScale;
+    clock_.time.unscaledTime += dt;
+    clock_.time.time += clock_.time.deltaTime;
 
     runPhase(Phase::Input);
     runStarts();
@@ -496,8 +499,8 @@ void World::step(double dt) {
 }
 
 void World::advance(double seconds) {
-    double target = time_.unscaledTime + seconds;
-    while (time_.unscaledTime + kTimeEpsilon < target) step(std::min(fixedStep_, target - time_.unscaledTime));
+    double target = clock_.time.unscaledTime + seconds;
+    while (clock_.time.unscaledTime + kTimeEpsilon < target) step(std::min(fixedStep_, target - clock_.time.unscaledTime));
 }
 
 void World::frames(int n) {

@@ -7,7 +7,7 @@
 //   1. Input     queued pointer events are hit-tested and delivered
 //   2. Start     pending start hooks (objects created since the last frame)
 //   3. Update    update hooks of active, enabled components, in hierarchy order
-//                then the main-thread executor runs its queue (engine/platform/executor.h)
+//                then the main-thread executor runs its queue (engine/threads/executor.h)
 //   4. Routines  routines whose wait is over (seconds, next frame, until)
 //   5. Tweens    running tweens advance, in creation order
 //   6. Late      services' late work (layout, canvas scaling)
@@ -22,23 +22,15 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/time/clock.h"
 #include "engine/time/routine.h"
 
 namespace engine {
 
 enum class Phase { Input, Start, Update, Routines, Tweens, Late, EndOfFrame, Render, Destroy, Count };
-
-struct Time {
-    double deltaTime = 0;          // seconds of the current frame (scaled)
-    double unscaledDeltaTime = 0;
-    double time = 0;               // since start (scaled)
-    double unscaledTime = 0;
-    double timeScale = 1;
-    long long frameCount = 0;
-};
 
 // A per-world service (tweens, input, audio...). Created on first use.
 class Service {
@@ -101,8 +93,8 @@ public:
     void sendToAllWithTag(std::string_view tag, std::string_view msg, const Arg& arg = {});
 
     // --- time and the frame loop -----------------------------------------------
-    const Time& time() const { return time_; }
-    void setTimeScale(double s) { time_.timeScale = s; }
+    const Time& time() const { return clock_.time; }
+    void setTimeScale(double s) { clock_.time.timeScale = s; }
     // Runs one frame of dt seconds.
     void step(double dt);
     // Runs frames of the fixed step until `seconds` have passed (virtual clock).
@@ -120,7 +112,7 @@ public:
     void startRoutine(Component* owner, Routine r, std::string name);
     void stopRoutines(const Component* owner, std::string_view name);  // "" stops all of owner
     size_t runningRoutineCount() const;
-    long long endOfFrameSerial() const { return eofSerial_; }
+    long long endOfFrameSerial() const { return clock_.endOfFrameSerial; }
 
     // --- services ---------------------------------------------------------------
     template <class S>
@@ -173,10 +165,9 @@ private:
     int nextHookId_ = 1;
     std::map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<std::type_index> serviceOrder_;
-    Time time_;
+    FrameClock clock_;
     double fixedStep_ = 1.0 / 60.0;
     bool inFrame_ = false;
-    long long eofSerial_ = 0;
     World* previous_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/platform/log.h"
-#include "engine/scene/world.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ Routine::~Routine() {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
-    const Time& t = World::current().time();
+    const Time& t = currentFrameClock().time;
     if (seconds <= 0) {
         p.wait = Routine::promise_type::Wait::NextFrame;
     } else {
@@ -44,18 +44,18 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
 
 void WaitNextFrame::await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = Routine::promise_type::Wait::NextFrame;
-    h.promise().fromFrame = World::current().time().frameCount;
+    h.promise().fromFrame = currentFrameClock().time.frameCount;
 }
 
 void WaitEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = Routine::promise_type::Wait::EndOfFrame;
-    h.promise().fromFrame = World::current().endOfFrameSerial();
+    h.promise().fromFrame = currentFrameClock().endOfFrameSerial;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = Routine::promise_type::Wait::Until;
     h.promise().until = pred;
-    h.promise().fromFrame = World::current().time().frameCount;
+    h.promise().fromFrame = currentFrameClock().time.frameCount;
 }
 
 }  // namespace engine

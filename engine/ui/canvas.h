@@ -5,7 +5,7 @@
 // pixels (origin bottom-left, y up). Root canvases draw, and take taps, in
 // order of sortOrder, then hierarchy order; a canvas nested in another is part
 // of its parent's tree and its sortOrder is not used.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 //   Shrink: the larger, so the reference size covers the screen.
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // rectangle catches taps (and blocks whatever lies below it); alpha plays no part.
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_color.h"

@@ -7,8 +7,8 @@
 // parent is the viewport; scrolling moves the content within it.
 #include <glm/glm.hpp>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace engine {

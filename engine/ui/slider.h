@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_call.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/text.h"
 
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_color.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/arg.h"
-#include "engine/message/codec.h"
+#include "engine/scene/arg.h"
+#include "engine/scene/codec.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // a Color32: [r, g, b, a] 0..255 or "#RRGGBB[AA]".
 #include <glm/glm.hpp>
 
-#include "engine/message/codec.h"
+#include "engine/scene/codec.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 // Showing the cloud again restarts it from dot 0. A long frame moves it on by one step only.
 #include <vector>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

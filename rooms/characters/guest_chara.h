@@ -6,8 +6,8 @@
 //
 // The four share one behaviour; only the koala can fall asleep. A message a guest does not
 // answer (the cat told to sleep) does nothing, as any unanswered message.
-#include "engine/message/class_info.h"
-#include "engine/platform/animation/animator.h"
+#include "engine/scene/class_info.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/backends/headless/script.h"
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 #include "engine/scene/world.h"
 #include "tests/support/run_tools.h"
 

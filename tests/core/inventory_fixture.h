@@ -13,11 +13,11 @@
 #include "core/inventory/item_cell.h"
 #include "core/inventory/item_controller.h"
 #include "core/state/application_controller.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/world.h"
 #include "engine/store/memory_store.h"
 

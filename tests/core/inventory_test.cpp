@@ -18,7 +18,7 @@
 #include "core/state/const.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/backends/headless/script.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/resources/validator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -505,23 +505,23 @@ TEST_F(InventoryTest, FirstTapSelectsSecondTapZooms) {
 TEST_F(InventoryTest, DumpShowsTheCellsAndTheOpenBoard) {
     hold({4, 9});
     tapCell(9);
-    nlohmann::json dump = engine::DumpFields::collect();
+    nlohmann::json dump = engine::DumpSections::collect();
     EXPECT_EQ(dump["itemCells"], nlohmann::json::parse(R"([{"item": 4, "frame": false, "shown": true},
                                                             {"item": 9, "frame": true, "shown": true}])"));
     EXPECT_TRUE(dump["zoomItem"].is_null());
     tapCell(9);
-    EXPECT_EQ(engine::DumpFields::collect()["zoomItem"], 9);
+    EXPECT_EQ(engine::DumpSections::collect()["zoomItem"], 9);
 }
 
 TEST_F(InventoryTest, DumpShowsTheBarsScrollPositionAndArrows) {
     hold({1, 2, 3});
-    EXPECT_EQ(engine::DumpFields::collect()["itemBar"],
+    EXPECT_EQ(engine::DumpSections::collect()["itemBar"],
               nlohmann::json::parse(R"({"scroll": 0.0, "arrows": false, "left": false, "right": false})"));
     hold({1, 2, 3, 4, 5, 6, 7});
     auto* scroll = items()->m_ItemScrollViewRT.get()->getComponent<engine::ScrollView>();
     ASSERT_NE(scroll, nullptr);
     scroll->setHorizontalNormalizedPosition(1.f);
-    EXPECT_EQ(engine::DumpFields::collect()["itemBar"],
+    EXPECT_EQ(engine::DumpSections::collect()["itemBar"],
               nlohmann::json::parse(R"({"scroll": 1.0, "arrows": true, "left": true, "right": true})"));
 }
 

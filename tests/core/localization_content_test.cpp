@@ -7,7 +7,7 @@
 
 #include "core/state/const.h"
 #include "engine/platform/language.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/validator.h"

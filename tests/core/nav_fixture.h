@@ -11,12 +11,12 @@
 #include "core/navigation/panel_wall.h"
 #include "core/state/application_controller.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/message/class_info.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 #include "engine/store/memory_store.h"
 

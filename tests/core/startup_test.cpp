@@ -10,7 +10,7 @@
 #include "core/state/application_controller.h"
 #include "core/state/boot_loading.h"
 #include "engine/platform/language.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
@@ -19,6 +19,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa {
 namespace {
@@ -41,7 +42,7 @@ public:
     }
     void DispTitle() {
         heard().push_back("DispTitle version " + std::to_string(AC::versionNo) + " narabikae " +
-                          std::to_string(AC::shikakeNarabikae4Pass[0]) + " " +
+                          std::to_string(kissa_test::In("shikakeNarabikae4Pass")[0]) + " " +
                           engine::localization().language());
     }
     void DispDebugUI() { heard().push_back("DispDebugUI"); }

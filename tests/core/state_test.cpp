@@ -6,9 +6,11 @@
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
 #include "engine/platform/language.h"
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/store/memory_store.h"
+#include "puzzles/narabikae.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa {
 namespace {
@@ -350,18 +352,19 @@ TEST_F(StateTest, LocalizeProcSetsTheLanguageCode) {
 
 TEST_F(StateTest, NoSaveGameDataInitPutsBackTheSameStartOrders) {
     for (int round = 0; round < 2; ++round) {
-        AC::shikakeDial4Pass = {1, 2, 3, 4};
-        AC::shikakeIroAwase8Pass.fill(5);
-        AC::shikakeSaikoro.fill(6);
-        AC::shikakeNarabikae4Pass = {0, 1, 2, 3};
-        AC::shikakePicturePuzzle3x4Pass.fill(1);
+        kissa_test::SetIn("shikakeDial4Pass", {1, 2, 3, 4});
+        kissa_test::FillIn("shikakeIroAwase8Pass", 5);
+        kissa_test::FillIn("shikakeSaikoro", 6);
+        kissa_test::SetIn("shikakeNarabikae4Pass", {0, 1, 2, 3});
+        kissa_test::FillIn("shikakePicturePuzzle3x4Pass", 1);
         AC::NoSaveGameDataInit();
-        EXPECT_EQ(AC::shikakeDial4Pass, (std::array<int, 4>{}));
-        EXPECT_EQ(AC::shikakeIroAwase8Pass, (std::array<int, 8>{}));
-        EXPECT_EQ(AC::shikakeSaikoro, (std::array<int, 7>{}));
-        EXPECT_EQ(AC::shikakeNarabikae4Pass, (std::array<int, 4>{2, 3, 1, 0}));
-        EXPECT_EQ(AC::shikakeNarabikae5Pass, (std::array<int, 5>{4, 2, 0, 1, 3}));
-        EXPECT_EQ(AC::shikakePicturePuzzle3x4Pass, (std::array<int, 11>{7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4}));
+        EXPECT_EQ(kissa_test::InputOf("shikakeDial4Pass"), std::vector<int>(4, 0));
+        EXPECT_EQ(kissa_test::InputOf("shikakeIroAwase8Pass"), std::vector<int>(8, 0));
+        EXPECT_EQ(kissa_test::InputOf("shikakeSaikoro"), std::vector<int>(7, 0));
+        EXPECT_EQ(kissa_test::InputOf("shikakeNarabikae4Pass"), (std::vector<int>{2, 3, 1, 0}));
+        EXPECT_EQ(kissa_test::InputOf("shikakeNarabikae5Pass"), (std::vector<int>{4, 2, 0, 1, 3}));
+        EXPECT_EQ(kissa_test::InputOf("shikakePicturePuzzle3x4Pass"),
+                  (std::vector<int>{7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4}));
     }
     EXPECT_TRUE(store.journal().empty());
 }
@@ -390,7 +393,7 @@ TEST_F(StateTest, DeleteDataProcDeletesProgressAndKeepsSettings) {
     AC::nowScreenNo = 300;
     AC::onMoveLock = true;
     AC::onNewGame = true;
-    AC::shikakeDial3Pass = {1, 1, 1};
+    kissa_test::SetIn("shikakeDial3Pass", {1, 1, 1});
     store.clearJournal();
 
     AC::DeleteDataProc();
@@ -409,8 +412,9 @@ TEST_F(StateTest, DeleteDataProcDeletesProgressAndKeepsSettings) {
     EXPECT_EQ(AC::eventInfo, decltype(AC::eventInfo){});
     EXPECT_EQ(AC::itemInfo, decltype(AC::itemInfo){});
     for (int slot : AC::itemTBL) EXPECT_EQ(slot, 99);
-    EXPECT_EQ(AC::shikakeDial3Pass, (std::array<int, 3>{}));
-    EXPECT_EQ(AC::shikakeNarabikae4Pass, AC::NARABIKAE4_START);
+    EXPECT_EQ(kissa_test::InputOf("shikakeDial3Pass"), std::vector<int>(3, 0));
+    EXPECT_EQ(kissa_test::InputOf("shikakeNarabikae4Pass"),
+              std::vector<int>(kNarabikae4Start.begin(), kNarabikae4Start.end()));
     EXPECT_EQ(AC::coinCount + AC::tenbinCoinCount + AC::cakeCreamType, 0);
     // Not progress: left alone.
     EXPECT_EQ(AC::hintNo, 12);
@@ -440,7 +444,7 @@ TEST_F(StateTest, ResetStateZeroesEverything) {
     EXPECT_EQ(AC::versionNo, 0);
     EXPECT_EQ(AC::nowScreenNo, 0);
     EXPECT_EQ(AC::itemTBL, decltype(AC::itemTBL){});
-    EXPECT_EQ(AC::shikakeNarabikae4Pass, (std::array<int, 4>{}));
+    EXPECT_EQ(kissa_test::InputOf("shikakeNarabikae4Pass"), std::vector<int>(4, 0));
     EXPECT_EQ(AC::musicVolume, 0.0f);
 }
 

@@ -3,7 +3,7 @@
 // menu board of the menus embeds the group the same way and answers "DestroyBoard".
 #include <gtest/gtest.h>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"

@@ -1,6 +1,6 @@
 // The animation state stand-in: states play from their start and may change the target's
 // pose, triggers are set, both are recorded; names an animator does not declare do nothing.
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The main-thread executor: results of workers reach the main thread in the Executor phase,
 // held results wait for settle(), and a stopping world joins its workers.
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

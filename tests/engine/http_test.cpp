@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 #include "engine/platform/files/png.h"
-#include "engine/platform/http/http_client.h"
+#include "engine/http/http_client.h"
 #include "engine/platform/log.h"
 #include "engine/render/runtime_pictures.h"
 #include "engine/scene/object.h"

@@ -1,7 +1,7 @@
 // Localisation: texts that name a term follow the language, all at once; missing texts fall
 // back to English, then to the key, with one log line each; the validator finds every term a
 // text names that the table lacks, and every fault of the table.
-#include "engine/platform/localization/localization.h"
+#include "engine/ui/localization.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // By-name messages: delivery order, base-class handlers, arguments, no receiver.
 #include <gtest/gtest.h>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 using namespace engine;

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
 #include "engine/platform/log.h"
 #include "engine/platform/utf8.h"
 #include "engine/resources/json_path.h"
 #include "engine/resources/validator.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 namespace engine {

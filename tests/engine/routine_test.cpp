@@ -1,7 +1,7 @@
 // Routines: waits, stop on hide and destroy, start by name.
 #include <gtest/gtest.h>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 using namespace engine;

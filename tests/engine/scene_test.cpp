@@ -3,7 +3,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 
 using namespace engine;

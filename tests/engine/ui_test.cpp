@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/message/class_info.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setStore(store.get());
     ApplicationController::resetState();
     ApplicationController::LoadSavedState(1, 1);
-    const std::string dump = engine::DumpFields::line();
+    const std::string dump = engine::dumpLineText();
     kissa_fuzz::require(engine::isUtf8(dump), "the dump is not UTF-8");
     kissa_fuzz::require(!nlohmann::json::parse(dump, nullptr, false).is_discarded(), "the dump is not JSON");
     engine::setStore(nullptr);

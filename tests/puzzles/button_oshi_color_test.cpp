@@ -9,7 +9,7 @@
 
 #include "core/state/application_controller.h"
 #include "engine/render/shape_renderer.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
@@ -47,7 +47,7 @@ protected:
     UnitShikakeButtonOshiColor9* Make(const std::vector<int>& answer, bool ownSound = false) {
         return Attach<UnitShikakeButtonOshiColor9>(LockObject(0), [&](UnitShikakeButtonOshiColor9& c) {
             c.m_ButtonPass = paths;
-            c.m_Kaito = answer;
+            c.m_Answer = answer;
             c.m_OnColor = kOnColor;
             c.m_OffColor = kOffColor;
             c.OsuHoko = Hoko::down;
@@ -174,7 +174,7 @@ TEST_F(ButtonOshiColorTest, AnswerLengthAndGate) {
         AC::eventInfo[7] = c.gateOpen;
         UnitShikakeButtonOshiColor9* lock = Make(c.answer);
         lock->m_OnHint = true;
-        lock->m_HintNo = 7;
+        lock->m_HintNo = {7};
         for (int t : c.taps) Tap(lock, t);
         Send(lock->gameObject(), "OnOKButton");
         EXPECT_EQ(AC::eventInfo[8], c.opens);

@@ -1,9 +1,8 @@
 // Direction-sequence locks: the codes each arrow enters, the overflow of a seven-code entry,
 // one push direction for every arrow, and the busy time.
-#include "puzzles/button_oshi_direction.h"
-
 #include <gtest/gtest.h>
 
+#include "puzzles/button_oshi.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
@@ -21,20 +20,20 @@ protected:
     }
     UnitShikakeButtonOshiLR* MakeLR(SceneObject* lock, std::vector<int> answer) {
         return Attach<UnitShikakeButtonOshiLR>(lock, [&](UnitShikakeButtonOshiLR& c) {
-            c.m_LeftButtonPass = "gate/btn_left";
-            c.m_RightButtonPass = "gate/btn_right";
-            c.m_Ango = answer;
+            c.m_ButtonPass[0] = "gate/btn_left";
+            c.m_ButtonPass[1] = "gate/btn_right";
+            c.m_Answer = answer;
             c.m_GuideColorOn = kOn;
             c.m_GuideColorOff = kOff;
         });
     }
     UnitShikakeButtonOshiLRUD* MakeLRUD(SceneObject* lock, std::vector<int> answer) {
         return Attach<UnitShikakeButtonOshiLRUD>(lock, [&](UnitShikakeButtonOshiLRUD& c) {
-            c.m_LeftButtonPass = "gate/btn_left";
-            c.m_RightButtonPass = "gate/btn_right";
-            c.m_UpButtonPass = "gate/btn_up";
-            c.m_DownButtonPass = "gate/btn_down";
-            c.m_Kaito = answer;
+            c.m_ButtonPass[0] = "gate/btn_left";
+            c.m_ButtonPass[1] = "gate/btn_right";
+            c.m_ButtonPass[2] = "gate/btn_up";
+            c.m_ButtonPass[3] = "gate/btn_down";
+            c.m_Answer = answer;
             c.m_GuideColorOn = kOn;
             c.m_GuideColorOff = kOff;
         });

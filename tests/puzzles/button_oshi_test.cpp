@@ -6,7 +6,7 @@
 
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
-#include "puzzles/shikake_motion.h"
+#include "puzzles/frame/shikake_motion.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
@@ -34,39 +34,39 @@ protected:
         if (kind == "Oshi2UI")
             return Attach<UnitShikakeButtonOshi2UI>(lock, [&](UnitShikakeButtonOshi2UI& c) {
                 colours(c);
-                c.m_Kaito = answer;
+                c.m_Answer = answer;
             });
         if (kind == "Oshi3")
             return Attach<UnitShikakeButtonOshi3>(lock, [&](UnitShikakeButtonOshi3& c) {
                 colours(c);
-                c.m_Button1Pass = paths[0];
-                c.m_Button2Pass = paths[1];
-                c.m_Button3Pass = paths[2];
-                c.m_Ango = answer;
+                c.m_ButtonPass[0] = paths[0];
+                c.m_ButtonPass[1] = paths[1];
+                c.m_ButtonPass[2] = paths[2];
+                c.m_Answer = answer;
             });
         if (kind == "Oshi4")
             return Attach<UnitShikakeButtonOshi4>(lock, [&](UnitShikakeButtonOshi4& c) {
                 colours(c);
-                c.m_Button1Pass = paths[0];
-                c.m_Button2Pass = paths[1];
-                c.m_Button3Pass = paths[2];
-                c.m_Button4Pass = paths[3];
-                c.m_Kaito = answer;
+                c.m_ButtonPass[0] = paths[0];
+                c.m_ButtonPass[1] = paths[1];
+                c.m_ButtonPass[2] = paths[2];
+                c.m_ButtonPass[3] = paths[3];
+                c.m_Answer = answer;
             });
         if (kind == "Oshi5")
             return Attach<UnitShikakeButtonOshi5>(lock, [&](UnitShikakeButtonOshi5& c) {
                 colours(c);
-                c.m_Button1Pass = paths[0];
-                c.m_Button2Pass = paths[1];
-                c.m_Button3Pass = paths[2];
-                c.m_Button4Pass = paths[3];
-                c.m_Button5Pass = paths[4];
-                c.m_Kaito = answer;
+                c.m_ButtonPass[0] = paths[0];
+                c.m_ButtonPass[1] = paths[1];
+                c.m_ButtonPass[2] = paths[2];
+                c.m_ButtonPass[3] = paths[3];
+                c.m_ButtonPass[4] = paths[4];
+                c.m_Answer = answer;
             });
         return Attach<UnitShikakeButtonOshi9>(lock, [&](UnitShikakeButtonOshi9& c) {
             colours(c);
             c.m_ButtonPass = paths;
-            c.m_Kaito = answer;
+            c.m_Answer = answer;
         });
     }
     // The tap operation of button number `code` (Oshi9 counts its operations from 0).
@@ -270,13 +270,13 @@ TEST_F(ButtonOshiTest, SixPressWindow) {
         notes().clear();
         SceneObject* lock = LockObject(0, "Six" + std::to_string(n++));
         auto* widget = Attach<UnitShikakeButtonOshi6>(lock, [&](UnitShikakeButtonOshi6& x) {
-            x.m_Button1Pass = paths[0];
-            x.m_Button2Pass = paths[1];
-            x.m_Button3Pass = paths[2];
-            x.m_Button4Pass = paths[3];
-            x.m_Button5Pass = paths[4];
-            x.m_Button6Pass = paths[5];
-            x.m_Ango = c.answer;
+            x.m_ButtonPass[0] = paths[0];
+            x.m_ButtonPass[1] = paths[1];
+            x.m_ButtonPass[2] = paths[2];
+            x.m_ButtonPass[3] = paths[3];
+            x.m_ButtonPass[4] = paths[4];
+            x.m_ButtonPass[5] = paths[5];
+            x.m_Answer = c.answer;
         });
         w.sendMessage(lock, "MoveEnd");
         for (int p : c.presses) {
@@ -310,7 +310,7 @@ TEST_F(ButtonOshiTest, NineButtonsNeedNinePaths) {
         list.resize(c.paths, "panel/b1");
         Attach<UnitShikakeButtonOshi9>(lock, [&](UnitShikakeButtonOshi9& x) {
             x.m_ButtonPass = list;
-            x.m_Kaito = {9, 8};
+            x.m_Answer = {9, 8};
         });
         EXPECT_EQ(engine::Log::contains("m_ButtonPass has " + std::to_string(c.paths) + " paths, 9 expected"),
                   !c.opens);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         PuzzleTest::SetUp();
         oldClipRoot = engine::clipRoot();
-        engine::setClipRoot(KISSA_SOURCE_DIR "/tests/fixtures/puzzles/game");
+        engine::setClipRoot(KISSA_SOURCE_DIR "/tests/fixtures/sequences");
         handle = Prop("crank/handle");
         AC::soundOn = 1;
         AC::effectVolume = 1.f;
@@ -36,7 +36,7 @@ protected:
         src->setClip(engine::ClipRef{"Sound/crank"});
         return Attach<UnitShikakeCrankHandle>(lock, [&](UnitShikakeCrankHandle& c) {
             c.m_HandlePass = "crank/handle";
-            c.m_Kaito = answer;
+            c.m_Answer = answer;
             c.m_OnHanten = hanten;
             c.Type = UnitShikakeCrankHandle::DialAngle::z;
             c.m_GuideColorOn = kOn;

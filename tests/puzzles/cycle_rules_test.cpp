@@ -1,7 +1,7 @@
 // The wrap and cycle rules of every wheel-like lock kind in one table: the stored value a
 // cell starts from, and what the cell shows after each tap, read off the widget's own
 // display or the room prop it moves.
-#include "puzzles/cycle_rules.h"
+#include "puzzles/frame/cycle_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "puzzles/takasa.h"
 #include "puzzles/zukei.h"
 #include "tests/puzzles/wheels_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -70,37 +71,40 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
     };
     const Case cases[] = {
         {"digits 9 -> 0",
-         [] { AC::shikakeSuji4Pass[0] = 7; },
+         [] { kissa_test::In("shikakeSuji4Pass")[0] = 7; },
          [this](SceneObject* lock) {
              AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 4);
-             auto* wgt = Attach<UnitShikakeSuji4>(lock, [](auto& x) { x.m_Ango = "0000"; });
-             return Rig{[wgt] { wgt->OnButton1(); }, [lock] { return TextAt(lock, "GrpTextObj/Text1"); }};
+             auto* wgt = Attach<UnitShikakeSuji4>(lock, [](auto& x) { x.m_Answer = "0000"; });
+             return Rig{[wgt] { Tap(wgt, "OnButton1"); },
+                        [lock] { return TextAt(lock, "GrpTextObj/Text1"); }};
          },
          {"8", "9", "0", "1"}},
         {"numerals 11 -> 0",
-         [] { AC::shikakeRomanSuji4Pass[1] = 10; },
+         [] { kissa_test::In("shikakeRomanSuji4Pass")[1] = 10; },
          [this, sprites](SceneObject* lock) {
              AddCells<engine::Image>(w, lock, "GrpRomanSuji", "Image", 4);
              auto* wgt = Attach<UnitShikakeRomanSuji4>(
                  lock, [&](auto& x) { x.m_RomanSujiSprite = sprites("R", 12); });
-             return Rig{[wgt] { wgt->OnButton2(); },
+             return Rig{[wgt] { Tap(wgt, "OnButton2"); },
                         [lock] { return SpriteAt(lock, "GrpRomanSuji/Image2"); }};
          },
          {"R11", "R0", "R1"}},
         {"capitals, next letter: Z -> A",
-         [] { AC::shikakeMoji4Pass[2] = 24; },
+         [] { kissa_test::In("shikakeMoji4Pass")[2] = 24; },
          [this](SceneObject* lock) {
              AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 4);
-             auto* wgt = Attach<UnitShikakeMoji4>(lock, [](auto& x) { x.m_Ango = "AAAA"; });
-             return Rig{[wgt] { wgt->OnDownButton3(); }, [lock] { return TextAt(lock, "GrpTextObj/Text3"); }};
+             auto* wgt = Attach<UnitShikakeMoji4>(lock, [](auto& x) { x.m_Answer = "AAAA"; });
+             return Rig{[wgt] { Tap(wgt, "OnDownButton3"); },
+                        [lock] { return TextAt(lock, "GrpTextObj/Text3"); }};
          },
          {"Z", "A", "B"}},
         {"capitals, previous letter: A -> Z",
-         [] { AC::shikakeMoji5Pass[4] = 1; },
+         [] { kissa_test::In("shikakeMoji5Pass")[4] = 1; },
          [this](SceneObject* lock) {
              AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 5);
-             auto* wgt = Attach<UnitShikakeMoji5>(lock, [](auto& x) { x.m_Kaito = "AAAAA"; });
-             return Rig{[wgt] { wgt->OnUpButton5(); }, [lock] { return TextAt(lock, "GrpTextObj/Text5"); }};
+             auto* wgt = Attach<UnitShikakeMoji5>(lock, [](auto& x) { x.m_Answer = "AAAAA"; });
+             return Rig{[wgt] { Tap(wgt, "OnUpButton5"); },
+                        [lock] { return TextAt(lock, "GrpTextObj/Text5"); }};
          },
          {"A", "Z", "Y"}},
         {"small letters, previous letter: a -> z",
@@ -108,29 +112,32 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
          [this](SceneObject* lock) {
              AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 3);
              auto* wgt = Attach<UnitShikakeMoji3>(lock, [](auto& x) {
-                 x.m_Ango = "aaa";
+                 x.m_Answer = "aaa";
                  x.m_OnKomoji = true;
              });
-             return Rig{[wgt] { wgt->OnUpButton1(); }, [lock] { return TextAt(lock, "GrpTextObj/Text1"); }};
+             return Rig{[wgt] { Tap(wgt, "OnUpButton1"); },
+                        [lock] { return TextAt(lock, "GrpTextObj/Text1"); }};
          },
          {"z", "y"}},
         {"small letters, next letter: z -> a",
-         [] { AC::shikakeMoji3Pass[0] = 25; },
+         [] { kissa_test::In("shikakeMoji3Pass")[0] = 25; },
          [this](SceneObject* lock) {
              AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 3);
              auto* wgt = Attach<UnitShikakeMoji3>(lock, [](auto& x) {
-                 x.m_Ango = "aaa";
+                 x.m_Answer = "aaa";
                  x.m_OnKomoji = true;
              });
-             return Rig{[wgt] { wgt->OnDownButton1(); }, [lock] { return TextAt(lock, "GrpTextObj/Text1"); }};
+             return Rig{[wgt] { Tap(wgt, "OnDownButton1"); },
+                        [lock] { return TextAt(lock, "GrpTextObj/Text1"); }};
          },
          {"a", "b"}},
         {"shapes, a cycle of four",
-         [] { AC::shikakeZukei4Pass[3] = 2; },
+         [] { kissa_test::In("shikakeZukei4Pass")[3] = 2; },
          [this, sprites](SceneObject* lock) {
              AddCells<engine::Image>(w, lock, "GrpZukei", "Image", 4);
              auto* wgt = Attach<UnitShikakeZukei4>(lock, [&](auto& x) { x.m_ZukeiSprite = sprites("S", 4); });
-             return Rig{[wgt] { wgt->OnButton4(); }, [lock] { return SpriteAt(lock, "GrpZukei/Image4"); }};
+             return Rig{[wgt] { Tap(wgt, "OnButton4"); },
+                        [lock] { return SpriteAt(lock, "GrpZukei/Image4"); }};
          },
          {"S3", "S0", "S1"}},
         {"shapes, a cycle of one",
@@ -138,7 +145,8 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
          [this, sprites](SceneObject* lock) {
              AddCells<engine::Image>(w, lock, "GrpZukei", "Image", 3);
              auto* wgt = Attach<UnitShikakeZukei3>(lock, [&](auto& x) { x.m_ZukeiSprite = sprites("S", 1); });
-             return Rig{[wgt] { wgt->OnButton1(); }, [lock] { return SpriteAt(lock, "GrpZukei/Image1"); }};
+             return Rig{[wgt] { Tap(wgt, "OnButton1"); },
+                        [lock] { return SpriteAt(lock, "GrpZukei/Image1"); }};
          },
          {"S0", "S0"}},
         {"shapes, a cell's own set of two",
@@ -146,19 +154,21 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
          [this, sprites](SceneObject* lock) {
              AddCells<engine::Image>(w, lock, "GrpZukei", "Image", 4);
              auto* wgt = Attach<UnitShikakeZukeiSuji2x2>(lock, [&](auto& x) {
-                 x.m_Zukei1Sprite = sprites("A", 3);
-                 x.m_Zukei2Sprite = sprites("B", 2);
+                 x.m_ZukeiSprite[0] = sprites("A", 3);
+                 x.m_ZukeiSprite[1] = sprites("B", 2);
              });
-             return Rig{[wgt] { wgt->OnButton2(); }, [lock] { return SpriteAt(lock, "GrpZukei/Image2"); }};
+             return Rig{[wgt] { Tap(wgt, "OnButton2"); },
+                        [lock] { return SpriteAt(lock, "GrpZukei/Image2"); }};
          },
          {"B1", "B0", "B1"}},
         {"shapes, a value past the cycle (left by a longer one)",
-         [] { AC::shikakeZukei2x2Pass[0] = 5; },
+         [] { kissa_test::In("shikakeZukei2x2Pass")[0] = 5; },
          [this, sprites](SceneObject* lock) {
              AddCells<engine::Image>(w, lock, "GrpZukei", "Image", 4);
              auto* wgt =
                  Attach<UnitShikakeZukei2x2>(lock, [&](auto& x) { x.m_ZukeiSprite = sprites("S", 4); });
-             return Rig{[wgt] { wgt->OnButton1(); }, [lock] { return SpriteAt(lock, "GrpZukei/Image1"); }};
+             return Rig{[wgt] { Tap(wgt, "OnButton1"); },
+                        [lock] { return SpriteAt(lock, "GrpZukei/Image1"); }};
          },
          {"S0", "S1"}},
         {"rotations",
@@ -167,7 +177,7 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
              AddCells<engine::Image>(w, lock, "GrpZukei", "Image", 4);
              auto* wgt = Attach<UnitShikakeZukeiKaiten4>(lock);
              SceneObject* cell = lock->find("GrpZukei/Image1");
-             return Rig{[wgt] { wgt->OnButton1(); },
+             return Rig{[wgt] { Tap(wgt, "OnButton1"); },
                         [cell] {
                             const long z = std::lround(cell->transform().localEulerAngles().z);  // 0..360
                             return std::to_string(z % 360);
@@ -175,7 +185,7 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
          },
          {"270", "180", "90", "0"}},
         {"gauge of four marks",
-         [] { AC::shikakeTakasa4Pass[0] = 3; },
+         [] { kissa_test::In("shikakeTakasa4Pass")[0] = 3; },
          [this](SceneObject* lock) {
              Holder("Desk", "DeskTag");
              for (int i = 1; i <= 4; ++i) Prop("Desk/btn" + std::to_string(i));
@@ -185,13 +195,13 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
                  marks.push_back({"", engine::ObjectHandle(w.createObject("m", gauge))});
              auto* wgt = Attach<UnitShikakeTakasa4>(lock, [&](auto& x) {
                  x.m_Tag = "DeskTag";
-                 x.m_Button1Pass = "btn1";
-                 x.m_Button2Pass = "btn2";
-                 x.m_Button3Pass = "btn3";
-                 x.m_Button4Pass = "btn4";
-                 x.m_Memori1Obj = marks;
+                 x.m_ButtonPass[0] = "btn1";
+                 x.m_ButtonPass[1] = "btn2";
+                 x.m_ButtonPass[2] = "btn3";
+                 x.m_ButtonPass[3] = "btn4";
+                 x.m_MemoriObj[0] = marks;
              });
-             return Rig{[wgt] { wgt->OnButton1(); },
+             return Rig{[wgt] { Tap(wgt, "OnButton1"); },
                         [marks] {
                             int lit = 0;
                             for (auto& m : marks) lit += m.get()->activeSelf();
@@ -201,7 +211,7 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
          },
          {"4", "0", "1"}},
         {"gauge of five marks",
-         [] { AC::shikakeTakasa5Pass[4] = 4; },
+         [] { kissa_test::In("shikakeTakasa5Pass")[4] = 4; },
          [this](SceneObject* lock) {
              Holder("Shelf", "ShelfTag");
              for (int i = 1; i <= 5; ++i) Prop("Shelf/btn" + std::to_string(i));
@@ -211,14 +221,14 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
                  marks.push_back({"", engine::ObjectHandle(w.createObject("m", gauge))});
              auto* wgt = Attach<UnitShikakeTakasa5>(lock, [&](auto& x) {
                  x.m_Tag = "ShelfTag";
-                 x.m_Button1Pass = "btn1";
-                 x.m_Button2Pass = "btn2";
-                 x.m_Button3Pass = "btn3";
-                 x.m_Button4Pass = "btn4";
-                 x.m_Button5Pass = "btn5";
-                 x.m_Memori5Obj = marks;
+                 x.m_ButtonPass[0] = "btn1";
+                 x.m_ButtonPass[1] = "btn2";
+                 x.m_ButtonPass[2] = "btn3";
+                 x.m_ButtonPass[3] = "btn4";
+                 x.m_ButtonPass[4] = "btn5";
+                 x.m_MemoriObj[4] = marks;
              });
-             return Rig{[wgt] { wgt->OnButton5(); },
+             return Rig{[wgt] { Tap(wgt, "OnButton5"); },
                         [marks] {
                             int lit = 0;
                             for (auto& m : marks) lit += m.get()->activeSelf();
@@ -228,7 +238,7 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
          },
          {"5", "0", "1"}},
         {"level objects",
-         [] { AC::shikakeTakasa4Pass[1] = 3; },
+         [] { kissa_test::In("shikakeTakasa4Pass")[1] = 3; },
          [this](SceneObject* lock) {
              Holder("Cups", "CupsTag");
              std::vector<std::string> paths;
@@ -238,11 +248,11 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
              }
              Attach<UnitShikakeTakasaObj4>(lock, [&](auto& x) {
                  x.m_Tag = "CupsTag";
-                 x.m_Obj2Pass = paths;
+                 x.m_ObjPass[1] = paths;
              });
              SceneObject* col = room->find("Cups/col2");
              auto* wgt = lock->getComponent<UnitShikakeTakasaObj4>();
-             return Rig{[wgt] { wgt->OnButton2(); },
+             return Rig{[wgt] { Tap(wgt, "OnButton2"); },
                         [col] {
                             std::string s;
                             for (auto& c : col->children())
@@ -252,7 +262,7 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
          },
          {"level4", "none", "level1"}},
         {"knobs after the gauge lock left a 5",
-         [] { AC::shikakeTakasa5Pass[2] = 5; },
+         [] { kissa_test::In("shikakeTakasa5Pass")[2] = 5; },
          [this](SceneObject* lock) {
              Holder("Oven", "OvenTag");
              std::vector<std::string> paths;
@@ -267,12 +277,12 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
                  x.m_TakasaPos = {0.f, 0.012f, 0.024f, 0.036f, 0.048f};
              });
              SceneObject* knob = room->find("Oven/knob3");
-             return Rig{[wgt] { wgt->OnButton3(); },
+             return Rig{[wgt] { Tap(wgt, "OnButton3"); },
                         [knob] { return Fixed3(knob->transform().localPosition().y); }, 0.25};
          },
          {"0.000", "0.012"}},
         {"beads",
-         [] { AC::shikakeSoroban5x3Pass[0] = 4; },
+         [] { kissa_test::In("shikakeSoroban5x3Pass")[0] = 4; },
          [this](SceneObject* lock) {
              Holder("Abacus", "AbacusTag");
              std::vector<std::string> paths;
@@ -283,12 +293,12 @@ TEST_F(KindCycleTest, EveryKindStepsAndWrapsByItsOwnRule) {
              auto* wgt = Attach<UnitShikakeSoroban5x3>(lock, [&](auto& x) {
                  x.m_Tag = "AbacusTag";
                  x.m_ObjKyotsuPass = "rod1/";
-                 x.m_Obj1Pass = paths;
+                 x.m_ObjPass[0] = paths;
                  x.m_KomaMaePos = {0.f, 0.f, 0.f, 0.f, 0.f};
                  x.m_KomaAtoPos = {1.f, 1.f, 1.f, 1.f, 1.f};
              });
              SceneObject* rod = room->find("Abacus/rod1");
-             return Rig{[wgt] { wgt->OnButton1(); },
+             return Rig{[wgt] { Tap(wgt, "OnButton1"); },
                         [rod] {
                             int up = 0;
                             for (auto& b : rod->children()) up += b->transform().localPosition().y > 0.5f;

@@ -11,8 +11,9 @@
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
 #include "engine/scene/transform.h"
-#include "puzzles/dial_turn.h"
+#include "puzzles/frame/dial_turn.h"
 #include "tests/puzzles/shikake_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -86,22 +87,22 @@ protected:
     SceneObject* Dial(int i) { return room->find("dials/d" + std::to_string(i)); }
     UnitShikakeDial3* MakeDial3(SceneObject* lock, std::vector<int> ango, DialAxis axis = DialAxis::x) {
         return Attach<UnitShikakeDial3>(lock, [&](UnitShikakeDial3& d) {
-            d.m_Dial1Pass = "dials/d1";
-            d.m_Dial2Pass = "dials/d2";
-            d.m_Dial3Pass = "dials/d3";
-            d.m_Ango = ango;
+            d.m_DialPass[0] = "dials/d1";
+            d.m_DialPass[1] = "dials/d2";
+            d.m_DialPass[2] = "dials/d3";
+            d.m_Answer = ango;
             d.Type = axis;
             d.m_EventNo = 40;
         });
     }
     UnitShikakeDial5* MakeDial5(SceneObject* lock, std::vector<int> kaito) {
         return Attach<UnitShikakeDial5>(lock, [&](UnitShikakeDial5& d) {
-            d.m_Dial1Pass = "dials/d1";
-            d.m_Dial2Pass = "dials/d2";
-            d.m_Dial3Pass = "dials/d3";
-            d.m_Dial4Pass = "dials/d4";
-            d.m_Dial5Pass = "dials/d5";
-            d.m_Kaito = kaito;
+            d.m_DialPass[0] = "dials/d1";
+            d.m_DialPass[1] = "dials/d2";
+            d.m_DialPass[2] = "dials/d3";
+            d.m_DialPass[3] = "dials/d4";
+            d.m_DialPass[4] = "dials/d5";
+            d.m_Answer = kaito;
             d.m_EventNo = 41;
             d.m_OnDeleteItem = true;
             d.m_DeleteItemNo = 12;
@@ -110,13 +111,13 @@ protected:
     UnitShikakeDial6* MakeDial6(SceneObject* lock, std::vector<int> ango) {
         return Attach<UnitShikakeDial6>(lock, [&](UnitShikakeDial6& d) {
             d.m_Tag = "DialBox";
-            d.m_Dial1Pass = "b1";
-            d.m_Dial2Pass = "b2";
-            d.m_Dial3Pass = "b3";
-            d.m_Dial4Pass = "b4";
-            d.m_Dial5Pass = "b5";
-            d.m_Dial6Pass = "b6";
-            d.m_Ango = ango;
+            d.m_DialPass[0] = "b1";
+            d.m_DialPass[1] = "b2";
+            d.m_DialPass[2] = "b3";
+            d.m_DialPass[3] = "b4";
+            d.m_DialPass[4] = "b5";
+            d.m_DialPass[5] = "b6";
+            d.m_Answer = ango;
             d.m_HintNo = {};
             d.m_EventNo = 42;
         });
@@ -148,7 +149,7 @@ TEST_F(DialTest, ATurnTakesAnEighthOfASecondUnderTheMoveLock) {
 
     Tap(lock, 1);
     // The input leads: it is advanced at the tap, before anything turns.
-    EXPECT_EQ(AC::shikakeDial3Pass[0], 1);
+    EXPECT_EQ(kissa_test::In("shikakeDial3Pass")[0], 1);
     EXPECT_TRUE(AC::onMoveLock);
     EXPECT_TRUE(dial->Busy());
     EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), 1);
@@ -160,7 +161,7 @@ TEST_F(DialTest, ATurnTakesAnEighthOfASecondUnderTheMoveLock) {
         EXPECT_TRUE(AC::onMoveLock);
     }
     Tap(lock, 2);  // another dial while one turns: no sound, no change
-    EXPECT_EQ(AC::shikakeDial3Pass[1], 0);
+    EXPECT_EQ(kissa_test::In("shikakeDial3Pass")[1], 0);
     EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), 1);
 
     w.step(kFrame);
@@ -183,17 +184,17 @@ TEST_F(DialTest, EveryTapTurnsOneStepTheSameWayRoundTheTable) {
         w.frames(kTurnFrames / 2);
         EXPECT_TRUE(At(Dial(1), DialAxis::x, from - 45.f));
     }
-    EXPECT_EQ(AC::shikakeDial3Pass[0], 1);
+    EXPECT_EQ(kissa_test::In("shikakeDial3Pass")[0], 1);
     EXPECT_TRUE(At(Dial(1), DialAxis::x, -45.f));
 }
 
 TEST_F(DialTest, ClockHandsGoOnForwardFromTheLastHourToTheFirst) {
     SceneObject* lock = LockObject(0);
     auto* clock = Attach<UnitShikakeTokei2>(lock, [](UnitShikakeTokei2& t) {
-        t.m_Hari1Pass = "clock/hari1";
-        t.m_Hari2Pass = "clock/hari2";
-        t.Type = UnitShikakeTokei2::HariAngle::z;
-        t.m_Ango = {0, 3};
+        t.m_DialPass[0] = "clock/hari1";
+        t.m_DialPass[1] = "clock/hari2";
+        t.Type = UnitShikakeTokei2::DialAngle::z;
+        t.m_Answer = {0, 3};
         t.m_EventNo = 43;
     });
     w.sendMessage(lock, "MoveEnd");
@@ -255,7 +256,7 @@ TEST_F(DialTest, CheckTable) {
         if (c.kind == 5) {
             UnitShikakeDial5* d = MakeDial5(lock, c.answer);
             d->m_OnHint = c.hintOn;
-            d->m_HintNo = 30;
+            d->m_HintNo = {30};
         } else {
             UnitShikakeDial6* d = MakeDial6(lock, c.answer);
             d->m_OnHint = c.hintOn;
@@ -264,7 +265,9 @@ TEST_F(DialTest, CheckTable) {
         w.sendMessage(lock, "MoveEnd");
         for (int t : c.taps) TapAndTurn(lock, t);
         std::vector<int> before;
-        if (c.kind == 5) before.assign(AC::shikakeDial5Pass.begin(), AC::shikakeDial5Pass.end());
+        if (c.kind == 5)
+            before.assign(kissa_test::In("shikakeDial5Pass").begin(),
+                          kissa_test::In("shikakeDial5Pass").end());
         w.sendMessage(lock, "OnOKButton");
         EXPECT_EQ(countNotes("UIController.UnlockLockImage"), c.opens ? 1 : 0);
         EXPECT_EQ(countNotes("AudioMixerController.PlayLockKeySound"), c.opens ? 0 : 1);
@@ -272,7 +275,9 @@ TEST_F(DialTest, CheckTable) {
         EXPECT_EQ(AngoLines(),
                   c.logLine[0] ? std::vector<std::string>{c.logLine} : std::vector<std::string>{});
         if (c.kind == 5) {  // a wrong answer moves nothing
-            EXPECT_EQ(std::vector<int>(AC::shikakeDial5Pass.begin(), AC::shikakeDial5Pass.end()), before);
+            EXPECT_EQ(std::vector<int>(kissa_test::In("shikakeDial5Pass").begin(),
+                                       kissa_test::In("shikakeDial5Pass").end()),
+                      before);
         }
         w.destroy(lock);
         w.frames(1);
@@ -313,7 +318,7 @@ TEST_F(DialTest, HiddenOrDestroyedMidTurnGivesTheMoveLockBack) {
         w.frames(1);
         EXPECT_FALSE(AC::onMoveLock);
         EXPECT_TRUE(At(Dial(2), DialAxis::x, -45.f));  // landed where the input says
-        EXPECT_EQ(AC::shikakeDial3Pass[1], 1);
+        EXPECT_EQ(kissa_test::In("shikakeDial3Pass")[1], 1);
         if (!destroy) {
             lock->setActive(true);
             EXPECT_FALSE(dial->Busy());
@@ -374,11 +379,11 @@ TEST_F(DialTest, TwoLocksOfOneKindBothShowTheSharedInput) {
     auto make4 = [&](SceneObject* lock, const char* tag, std::vector<std::string> paths) {
         return Attach<UnitShikakeDial4>(lock, [&](UnitShikakeDial4& d) {
             d.m_Tag = tag;
-            d.m_Dial1Pass = paths[0];
-            d.m_Dial2Pass = paths[1];
-            d.m_Dial3Pass = paths[2];
-            d.m_Dial4Pass = paths[3];
-            d.m_Ango = {2, 0, 0, 0};
+            d.m_DialPass[0] = paths[0];
+            d.m_DialPass[1] = paths[1];
+            d.m_DialPass[2] = paths[2];
+            d.m_DialPass[3] = paths[3];
+            d.m_Answer = {2, 0, 0, 0};
         });
     };
     SceneObject* a = LockObject(0, "A");
@@ -419,13 +424,13 @@ TEST_F(DialTest, SettingsOfOtherLengthsAreReportedAndNeverReadPast) {
         notes().clear();
         engine::Log::clear();
         AC::NoSaveGameDataInit();
-        AC::shikakeDial3Pass[2] = 9;  // no table has this position: it steps as from 0
+        kissa_test::In("shikakeDial3Pass")[2] = 9;  // no table has this position: it steps as from 0
         SceneObject* lock = LockObject(0, "Lock" + std::to_string(n++));
         UnitShikakeDial3* dial = Attach<UnitShikakeDial3>(lock, [&](UnitShikakeDial3& d) {
-            d.m_Dial1Pass = "dials/d1";
-            d.m_Dial2Pass = "dials/d2";
-            d.m_Dial3Pass = "dials/d3";
-            d.m_Ango = c.ango;
+            d.m_DialPass[0] = "dials/d1";
+            d.m_DialPass[1] = "dials/d2";
+            d.m_DialPass[2] = "dials/d3";
+            d.m_Answer = c.ango;
             d.m_KaitenKakudo = c.table;
         });
         const std::vector<std::string> faults = dial->ContentFaults();

@@ -1,6 +1,6 @@
 // Room props that follow a lock kind's shared input array when something other than the lock
 // (a room rebuild) changes it.
-#include "puzzles/input_mirror.h"
+#include "puzzles/frame/input_mirror.h"
 
 #include <gtest/gtest.h>
 

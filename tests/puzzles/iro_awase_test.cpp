@@ -15,9 +15,10 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/validator.h"
-#include "puzzles/input_mirror.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
+#include "puzzles/frame/input_mirror.h"
 #include "tests/puzzles/shikake_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -52,21 +53,21 @@ protected:
         for (int i = 1; i <= n; ++i) paths.push_back(PartPath(n, i));
         engine::SceneObject* lock = LockObject(0);
         auto common = [&](ShikakeIroAwaseLock& c) {
-            c.m_Kaito = answer;
+            c.m_Answer = answer;
             c.m_EventNo = 12;
         };
         switch (n) {
             case 3:
                 return Attach<UnitShikakeIroAwase3>(lock, [&](UnitShikakeIroAwase3& c) {
                     common(c);
-                    c.m_Button1Pass = paths[0], c.m_Button2Pass = paths[1], c.m_Button3Pass = paths[2];
+                    c.m_ButtonPass[0] = paths[0], c.m_ButtonPass[1] = paths[1], c.m_ButtonPass[2] = paths[2];
                     c.m_OnMoveButton = push;
                 });
             case 4:
                 return Attach<UnitShikakeIroAwase4>(lock, [&](UnitShikakeIroAwase4& c) {
                     common(c);
-                    c.m_Button1Pass = paths[0], c.m_Button2Pass = paths[1], c.m_Button3Pass = paths[2];
-                    c.m_Button4Pass = paths[3];
+                    c.m_ButtonPass[0] = paths[0], c.m_ButtonPass[1] = paths[1], c.m_ButtonPass[2] = paths[2];
+                    c.m_ButtonPass[3] = paths[3];
                     c.m_Color = {{1, 1, 1, 255}, {2, 2, 2, 255}, {3, 3, 3, 255}, {4, 4, 4, 255}};
                     c.m_OnMoveButton = push;
                     c.OsuHoko = Hoko::back;
@@ -74,15 +75,15 @@ protected:
             case 6:
                 return Attach<UnitShikakeIroAwase6>(lock, [&](UnitShikakeIroAwase6& c) {
                     common(c);
-                    c.m_Button1Pass = paths[0], c.m_Button2Pass = paths[1], c.m_Button3Pass = paths[2];
-                    c.m_Button4Pass = paths[3], c.m_Button5Pass = paths[4], c.m_Button6Pass = paths[5];
+                    c.m_ButtonPass[0] = paths[0], c.m_ButtonPass[1] = paths[1], c.m_ButtonPass[2] = paths[2];
+                    c.m_ButtonPass[3] = paths[3], c.m_ButtonPass[4] = paths[4], c.m_ButtonPass[5] = paths[5];
                 });
             default:
                 return Attach<UnitShikakeIroAwase8>(lock, [&](UnitShikakeIroAwase8& c) {
                     common(c);
-                    c.m_Button1Pass = paths[0], c.m_Button2Pass = paths[1], c.m_Button3Pass = paths[2];
-                    c.m_Button4Pass = paths[3], c.m_Button5Pass = paths[4], c.m_Button6Pass = paths[5];
-                    c.m_Button7Pass = paths[6], c.m_Button8Pass = paths[7];
+                    c.m_ButtonPass[0] = paths[0], c.m_ButtonPass[1] = paths[1], c.m_ButtonPass[2] = paths[2];
+                    c.m_ButtonPass[3] = paths[3], c.m_ButtonPass[4] = paths[4], c.m_ButtonPass[5] = paths[5];
+                    c.m_ButtonPass[6] = paths[6], c.m_ButtonPass[7] = paths[7];
                 });
         }
     }
@@ -231,7 +232,7 @@ TEST_F(IroAwaseTest, ARoomRebuildRepaintsThePartsAtOnce) {
     Tap(lock, 1, 2);
     Tap(lock, 8, 5);
     Destroy(lock);
-    ASSERT_EQ(Values(AC::shikakeIroAwase8Pass), "20000005");
+    ASSERT_EQ(Values(kissa_test::In("shikakeIroAwase8Pass")), "20000005");
 
     AC::NoSaveGameDataInit();  // what the room builder does first
     w.frames(1);
@@ -255,7 +256,7 @@ TEST_F(IroAwaseTest, ARoomRebuildRepaintsThePartsAtOnce) {
 
 TEST_F(IroAwaseTest, AStoredIndexBeyondThePaletteIsFoldedBack) {
     // The four-part lock's palette has four colours; an index left by a lock with a longer one.
-    AC::shikakeIroAwase4Pass = {5, 3, -1, 0};
+    kissa_test::SetIn("shikakeIroAwase4Pass", {5, 3, -1, 0});
     ShikakeIroAwaseLock* lock = Make(4, {1, 3, 3, 0});
     EXPECT_EQ(Values(lock->Input()), "1330");
     EXPECT_EQ(Shown(lock, 4), "1330");

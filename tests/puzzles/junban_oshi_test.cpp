@@ -10,7 +10,7 @@
 
 #include "core/state/application_controller.h"
 #include "engine/render/shape_renderer.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
@@ -38,7 +38,7 @@ protected:
         if (!lock) lock = LockObject(0);
         auto set = [&](ShikakeJunbanOshi& c) {
             c.m_ButtonPass = paths;
-            c.m_Kaito = answer;
+            c.m_Answer = answer;
             c.m_OnColor = kLit;
             c.m_OffColor = kDark;
             c.m_EventNo = 87;
@@ -200,7 +200,7 @@ TEST_F(JunbanOshiTest, LongerMembersCompareOnlyTheAnswersLength) {
 TEST_F(JunbanOshiTest, TheGateNeedsItsEvent) {
     ShikakeJunbanOshi* lock = Make(5, {3, 1}, nullptr, [](ShikakeJunbanOshi& c) {
         c.m_OnHint = true;
-        c.m_HintNo = 81;
+        c.m_HintNo = {81};
     });
     Press(lock, 3);
     Press(lock, 1);

@@ -42,7 +42,7 @@ protected:
         return Attach<UnitShikakeKinkoDial>(lock, [&](UnitShikakeKinkoDial& k) {
             k.m_tagName = "KinkoSafe";
             k.m_DialPass = "door/dial";
-            k.m_Kaito = answer;
+            k.m_Answer = answer;
             k.Type = UnitShikakeKinkoDial::DialAngle::z;
             k.m_EventNo = 50;
             k.m_HintNo = {31};
@@ -295,7 +295,7 @@ TEST_F(KinkoTest, SettingsOfOtherLengthsAreReportedAndNeverReadPast) {
         UnitShikakeKinkoDial* k = Attach<UnitShikakeKinkoDial>(lock, [&](UnitShikakeKinkoDial& s) {
             s.m_tagName = "KinkoSafe";
             s.m_DialPass = "door/dial";
-            s.m_Kaito = c.answer;
+            s.m_Answer = c.answer;
             s.m_Memori = c.memori;
             s.m_KaitenKakudo = c.angles;
         });

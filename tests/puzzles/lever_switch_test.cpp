@@ -11,8 +11,9 @@
 
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/shikake_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -46,23 +47,23 @@ protected:
         engine::SceneObject* lock = LockObject(0);
         if (kind == "Switch5")
             return Attach<UnitShikakeSwitch5>(lock, [&](UnitShikakeSwitch5& c) {
-                c.m_SwitchButton1Pass = "switch/lever1", c.m_SwitchButton2Pass = "switch/lever2";
-                c.m_SwitchButton3Pass = "switch/lever3", c.m_SwitchButton4Pass = "switch/lever4";
-                c.m_SwitchButton5Pass = "switch/lever5";
-                c.m_Ango = answer, c.Type = axis, c.m_EventNo = 30;
+                c.m_LeverPass[0] = "switch/lever1", c.m_LeverPass[1] = "switch/lever2";
+                c.m_LeverPass[2] = "switch/lever3", c.m_LeverPass[3] = "switch/lever4";
+                c.m_LeverPass[4] = "switch/lever5";
+                c.m_Answer = answer, c.Type = axis, c.m_EventNo = 30;
             });
         if (kind == "Switch6")
             return Attach<UnitShikakeSwitch6>(lock, [&](UnitShikakeSwitch6& c) {
-                c.m_SwitchButton1Pass = "switch/lever1", c.m_SwitchButton2Pass = "switch/lever2";
-                c.m_SwitchButton3Pass = "switch/lever3", c.m_SwitchButton4Pass = "switch/lever4";
-                c.m_SwitchButton5Pass = "switch/lever5", c.m_SwitchButton6Pass = "switch/lever6";
-                c.m_Ango = answer, c.Type = axis, c.m_EventNo = 30;
+                c.m_LeverPass[0] = "switch/lever1", c.m_LeverPass[1] = "switch/lever2";
+                c.m_LeverPass[2] = "switch/lever3", c.m_LeverPass[3] = "switch/lever4";
+                c.m_LeverPass[4] = "switch/lever5", c.m_LeverPass[5] = "switch/lever6";
+                c.m_Answer = answer, c.Type = axis, c.m_EventNo = 30;
             });
         return Attach<UnitShikakeToggle5>(lock, [&](UnitShikakeToggle5& c) {
-            c.m_ToggleButton1Pass = "toggle/knob1", c.m_ToggleButton2Pass = "toggle/knob2";
-            c.m_ToggleButton3Pass = "toggle/knob3", c.m_ToggleButton4Pass = "toggle/knob4";
-            c.m_ToggleButton5Pass = "toggle/knob5";
-            c.m_Ango = answer, c.m_CenterPos = 0.02f, c.m_MoveValue = 0.03f, c.m_EventNo = 30;
+            c.m_LeverPass[0] = "toggle/knob1", c.m_LeverPass[1] = "toggle/knob2";
+            c.m_LeverPass[2] = "toggle/knob3", c.m_LeverPass[3] = "toggle/knob4";
+            c.m_LeverPass[4] = "toggle/knob5";
+            c.m_Answer = answer, c.m_CenterPos = 0.02f, c.m_MoveValue = 0.03f, c.m_EventNo = 30;
         });
     }
     void Tap(ShikakeLeverLock* lock, int lever, int times = 1) {
@@ -103,7 +104,7 @@ TEST_F(LeverTest, TapsStepValueAndPose) {
         notes().clear();
         ShikakeLeverLock* lock = Make("Switch5", {1, 1, 1, 1, 1}, c.axis);
         Tap(lock, 2, c.taps);
-        EXPECT_EQ(AC::shikakeSwitch5Pass[1], c.value);
+        EXPECT_EQ(kissa_test::In("shikakeSwitch5Pass")[1], c.value);
         EXPECT_TRUE(Near(Signed(Lever(2)->transform().eulerAngles()), c.euler))
             << Lever(2)->transform().eulerAngles().x;
         EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), c.taps);
@@ -119,7 +120,7 @@ TEST_F(LeverTest, TapsStepValueAndPose) {
         EXPECT_FLOAT_EQ(Knob(4)->transform().localPosition().y, 0.4f);
         EXPECT_FLOAT_EQ(Knob(4)->transform().localPosition().z, 0.3f);
     }
-    EXPECT_EQ(Values(AC::shikakeToggle5Pass), "00000");
+    EXPECT_EQ(Values(kissa_test::In("shikakeToggle5Pass")), "00000");
 }
 
 TEST_F(LeverTest, TheTiltTakesTheShortWayThroughNeutral) {
@@ -144,12 +145,12 @@ TEST_F(LeverTest, OneBusyFlagForEveryLever) {
     w.sendMessage(lock->gameObject(), "OnButton3");  // another lever, same 0.1 s
     w.sendMessage(lock->gameObject(), "OnButton1");
     EXPECT_TRUE(lock->Busy());
-    EXPECT_EQ(Values(AC::shikakeSwitch6Pass), "100000");
+    EXPECT_EQ(Values(kissa_test::In("shikakeSwitch6Pass")), "100000");
     EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), 1);
     w.frames(kMoveFrames);
     EXPECT_FALSE(lock->Busy());
     Tap(lock, 3);
-    EXPECT_EQ(Values(AC::shikakeSwitch6Pass), "101000");
+    EXPECT_EQ(Values(kissa_test::In("shikakeSwitch6Pass")), "101000");
 }
 
 TEST_F(LeverTest, TheCheckReadsTheValuesOnly) {
@@ -181,7 +182,7 @@ TEST_F(LeverTest, TheCheckReadsTheValuesOnly) {
             // A wrong OK moves nothing and keeps every value.
             w.frames(kMoveFrames);
             EXPECT_EQ(Lever(1)->transform().eulerAngles(), pose);
-            EXPECT_EQ(AC::shikakeSwitch5Pass[0], c.taps[0]);
+            EXPECT_EQ(kissa_test::In("shikakeSwitch5Pass")[0], c.taps[0]);
         }
         Destroy(lock);
     }
@@ -203,7 +204,7 @@ TEST_F(LeverTest, ALeverLeftMidMotionStillArrives) {
     w.sendMessage(lock->gameObject(), "OnButton4");
     w.frames(2);
     Destroy(lock);
-    EXPECT_EQ(AC::shikakeSwitch5Pass[3], 1);  // the value is in at once
+    EXPECT_EQ(kissa_test::In("shikakeSwitch5Pass")[3], 1);  // the value is in at once
     w.frames(kMoveFrames);
     EXPECT_TRUE(Near(Signed(Lever(4)->transform().eulerAngles()), {-35, 0, 0}));
 
@@ -216,7 +217,7 @@ TEST_F(LeverTest, ALeverLeftMidMotionStillArrives) {
     EXPECT_TRUE(Near(Signed(Lever(4)->transform().eulerAngles()), {0, 0, 0}));
     w.frames(kMoveFrames);
     EXPECT_TRUE(Near(Signed(Lever(4)->transform().eulerAngles()), {0, 0, 0}));
-    EXPECT_EQ(AC::shikakeSwitch5Pass[3], 2);
+    EXPECT_EQ(kissa_test::In("shikakeSwitch5Pass")[3], 2);
 }
 
 TEST_F(LeverTest, ARoomRebuildPutsTheLeversBackToNeutral) {
@@ -246,10 +247,10 @@ TEST_F(LeverTest, ARoomRebuildPutsTheLeversBackToNeutral) {
 TEST_F(LeverTest, CreationPutsTheLeversWhereTheInputSays) {
     // The room stands aside of the input (a pose left over from a state the input forgot).
     Lever(3)->transform().setEulerAngles({35, 0, 0});
-    AC::shikakeSwitch5Pass = {0, 0, 0, 0, 7};
+    kissa_test::SetIn("shikakeSwitch5Pass", {0, 0, 0, 0, 7});
     ShikakeLeverLock* lock = Make("Switch5", {1, 1, 1, 1, 3});
     EXPECT_TRUE(Near(Signed(Lever(3)->transform().eulerAngles()), {0, 0, 0}));
-    EXPECT_EQ(AC::shikakeSwitch5Pass[4], 3);  // folded into a lever position
+    EXPECT_EQ(kissa_test::In("shikakeSwitch5Pass")[4], 3);  // folded into a lever position
     EXPECT_TRUE(engine::Log::contains("input 4 held 7, not a lever position; it is now 3"));
     EXPECT_TRUE(Near(Signed(Lever(5)->transform().eulerAngles()), {35, 0, 0}));
     Tap(lock, 1);

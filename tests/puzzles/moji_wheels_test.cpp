@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/wheels_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -23,7 +24,7 @@ protected:
         SceneObject* lock = LockObject(0, "Moji" + std::to_string(++made));
         AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 4);
         return Attach<UnitShikakeMoji4>(lock, [&](UnitShikakeMoji4& x) {
-            x.m_Ango = ango;
+            x.m_Answer = ango;
             x.m_OnKomoji = komoji;
         });
     }
@@ -39,15 +40,15 @@ protected:
 TEST_F(MojiWheelsTest, CapitalsAndSmallLettersShareThePositions) {
     UnitShikakeMoji4* caps = Moji4("CAKE", false);
     EXPECT_EQ(Shown(caps, 4), "AAAA");
-    caps->OnDownButton1();
-    caps->OnDownButton1();
-    caps->OnUpButton3();
+    Tap(caps, "OnDownButton1");
+    Tap(caps, "OnDownButton1");
+    Tap(caps, "OnUpButton3");
     EXPECT_EQ(Shown(caps, 4), "CAZA");
     UnitShikakeMoji4* small = Moji4("cake", true);
     EXPECT_EQ(Shown(small, 4), "caza");
-    small->OnDownButton3();
-    small->OnDownButton3();
-    EXPECT_EQ(AC::shikakeMoji4Pass[2], 1);
+    Tap(small, "OnDownButton3");
+    Tap(small, "OnDownButton3");
+    EXPECT_EQ(kissa_test::In("shikakeMoji4Pass")[2], 1);
     EXPECT_EQ(Shown(Moji4("CAKE", false), 4), "CABA");
     AC::NoSaveGameDataInit();
     EXPECT_EQ(Shown(Moji4("cake", true), 4), "aaaa");
@@ -68,11 +69,11 @@ TEST_F(MojiWheelsTest, TheLettersShownMustEqualTheAnswerExactly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ango) + (c.komoji ? " small" : " capitals"));
         notes().clear();
-        AC::shikakeMoji4Pass = {2, 0, 10, 4};
+        kissa_test::SetIn("shikakeMoji4Pass", {2, 0, 10, 4});
         UnitShikakeMoji4* wgt = Moji4(c.ango, c.komoji);
         wgt->OnOKButton();
         EXPECT_EQ(countNotes("UIController.UnlockLockImage"), c.opens ? 1 : 0);
-        EXPECT_EQ(AC::shikakeMoji4Pass, (std::array<int, 4>{2, 0, 10, 4}));
+        EXPECT_EQ(kissa_test::InputOf("shikakeMoji4Pass"), (std::vector<int>{2, 0, 10, 4}));
     }
 }
 
@@ -80,7 +81,7 @@ TEST_F(MojiWheelsTest, TheListGateOfFiveWheels) {
     SceneObject* lock = LockObject(0, "Moji5");
     AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 5);
     auto* wgt = Attach<UnitShikakeMoji5>(lock, [](UnitShikakeMoji5& x) {
-        x.m_Kaito = "AAAAA";
+        x.m_Answer = "AAAAA";
         x.m_OnHint = true;
         x.m_HintNo = {3, 4};
     });

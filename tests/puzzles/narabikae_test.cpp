@@ -12,6 +12,7 @@
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
 #include "tests/puzzles/shikake_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -34,11 +35,11 @@ protected:
         AC::NoSaveGameDataInit();
         // The rows stand in their start arrangements, as a new game finds them.
         for (int p = 0; p < 4; ++p) {
-            const int k = AC::NARABIKAE4_START[size_t(p)];
+            const int k = kNarabikae4Start[size_t(p)];
             Prop("row4/o" + std::to_string(k + 1), PlacePos(p, k));
         }
         for (int p = 0; p < 5; ++p) {
-            const int k = AC::NARABIKAE5_START[size_t(p)];
+            const int k = kNarabikae5Start[size_t(p)];
             Prop("row5/o" + std::to_string(k + 1), PlacePos(p, k));
         }
     }
@@ -46,34 +47,37 @@ protected:
         return room->find("row" + std::to_string(kind) + "/o" + std::to_string(k + 1));
     }
     std::vector<int> Input(int kind) {
-        if (kind == 4) return {AC::shikakeNarabikae4Pass.begin(), AC::shikakeNarabikae4Pass.end()};
-        return {AC::shikakeNarabikae5Pass.begin(), AC::shikakeNarabikae5Pass.end()};
+        if (kind == 4)
+            return {kissa_test::In("shikakeNarabikae4Pass").begin(),
+                    kissa_test::In("shikakeNarabikae4Pass").end()};
+        return {kissa_test::In("shikakeNarabikae5Pass").begin(),
+                kissa_test::In("shikakeNarabikae5Pass").end()};
     }
     ShikakeNarabikaeLock* Make(int kind, SceneObject* lock, std::vector<int> kaito = {}) {
         if (kind == 4)
             return Attach<UnitShikakeNarabikae4>(lock, [&](UnitShikakeNarabikae4& n) {
-                n.m_NarabikaeObj1Pass = "row4/o1";
-                n.m_NarabikaeObj2Pass = "row4/o2";
-                n.m_NarabikaeObj3Pass = "row4/o3";
-                n.m_NarabikaeObj4Pass = "row4/o4";
-                n.m_Kaito = kaito.empty() ? std::vector<int>{0, 1, 2, 3} : kaito;
+                n.m_NarabikaeObjPass[0] = "row4/o1";
+                n.m_NarabikaeObjPass[1] = "row4/o2";
+                n.m_NarabikaeObjPass[2] = "row4/o3";
+                n.m_NarabikaeObjPass[3] = "row4/o4";
+                n.m_Answer = kaito.empty() ? std::vector<int>{0, 1, 2, 3} : kaito;
                 n.m_EventNo = 44;
-                n.m_HintNo = 32;
+                n.m_HintNo = {32};
             });
         return Attach<UnitShikakeNarabikae5>(lock, [&](UnitShikakeNarabikae5& n) {
-            n.m_NarabikaeObj1Pass = "row5/o1";
-            n.m_NarabikaeObj2Pass = "row5/o2";
-            n.m_NarabikaeObj3Pass = "row5/o3";
-            n.m_NarabikaeObj4Pass = "row5/o4";
-            n.m_NarabikaeObj5Pass = "row5/o5";
-            n.m_Kaito = kaito.empty() ? std::vector<int>{0, 1, 2, 3, 4} : kaito;
+            n.m_NarabikaeObjPass[0] = "row5/o1";
+            n.m_NarabikaeObjPass[1] = "row5/o2";
+            n.m_NarabikaeObjPass[2] = "row5/o3";
+            n.m_NarabikaeObjPass[3] = "row5/o4";
+            n.m_NarabikaeObjPass[4] = "row5/o5";
+            n.m_Answer = kaito.empty() ? std::vector<int>{0, 1, 2, 3, 4} : kaito;
             n.m_EventNo = 45;
-            n.m_HintNo = 32;
+            n.m_HintNo = {32};
         });
     }
     static std::vector<int> Start(int kind) {
-        if (kind == 4) return {AC::NARABIKAE4_START.begin(), AC::NARABIKAE4_START.end()};
-        return {AC::NARABIKAE5_START.begin(), AC::NARABIKAE5_START.end()};
+        if (kind == 4) return {kNarabikae4Start.begin(), kNarabikae4Start.end()};
+        return {kNarabikae5Start.begin(), kNarabikae5Start.end()};
     }
     void Tap(SceneObject* lock, int place) {
         w.sendMessage(lock, ("OnButton" + std::to_string(place + 1)).c_str());

@@ -11,8 +11,9 @@
 
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "tests/puzzles/shikake_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -50,9 +51,8 @@ protected:
         room->addComponent<PictureRoomRecorder>();
         // The tiles lie in the start arrangement; tile 6 waits hidden for its event.
         for (int k = 1; k <= 11; ++k) {
-            const auto at = std::find(AC::PICTURE_PUZZLE_START.begin(), AC::PICTURE_PUZZLE_START.end(), k);
-            const int slot =
-                at == AC::PICTURE_PUZZLE_START.end() ? 7 : int(at - AC::PICTURE_PUZZLE_START.begin());
+            const auto at = std::find(kPictureStart.begin(), kPictureStart.end(), k);
+            const int slot = at == kPictureStart.end() ? 7 : int(at - kPictureStart.begin());
             Prop("frame/p" + std::to_string(k), Picture::m_PartsPos[size_t(slot)]);
         }
         Tile(6)->setActive(false);
@@ -75,10 +75,11 @@ protected:
         w.sendMessage(lock, (std::string("OnButton") + names[cell]).c_str());
     }
     static std::vector<int> Slots() {
-        return {AC::shikakePicturePuzzle3x4Pass.begin(), AC::shikakePicturePuzzle3x4Pass.end()};
+        return {kissa_test::In("shikakePicturePuzzle3x4Pass").begin(),
+                kissa_test::In("shikakePicturePuzzle3x4Pass").end()};
     }
     static void SetSlots(std::vector<int> s) {
-        std::copy(s.begin(), s.end(), AC::shikakePicturePuzzle3x4Pass.begin());
+        std::copy(s.begin(), s.end(), kissa_test::In("shikakePicturePuzzle3x4Pass").begin());
     }
     // Every tile on the board resting on its slot.
     ::testing::AssertionResult AtRest() {
@@ -120,7 +121,7 @@ TEST_F(PictureTest, DispatchTable) {
         std::vector<int> slotsAfter;  // empty: as the start order
         std::vector<std::string> messages;
     };
-    const std::vector<int> start(AC::PICTURE_PUZZLE_START.begin(), AC::PICTURE_PUZZLE_START.end());
+    const std::vector<int> start(kPictureStart.begin(), kPictureStart.end());
     const Case cases[] = {
         {"solved: ignored", true, true, -1, 7, Action::Ignored, false, {}, {}},
         {"cell 3d has no slot", false, true, -1, 11, Action::Ignored, false, {}, {}},
@@ -295,7 +296,7 @@ TEST_F(PictureTest, APlacedTileSurvivesRoomRebuilds) {
 
     AC::NoSaveGameDataInit();
     w.frames(1);
-    std::vector<int> expect(AC::PICTURE_PUZZLE_START.begin(), AC::PICTURE_PUZZLE_START.end());
+    std::vector<int> expect(kPictureStart.begin(), kPictureStart.end());
     expect[7] = 6;
     EXPECT_EQ(Slots(), expect);
     EXPECT_TRUE(AtRest());  // and the room shows it so

@@ -1,16 +1,15 @@
 // The validator's widget checks, on content with one fault per widget.
-#include "puzzles/shikake_content_checks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/resources/validator.h"
+#include "puzzles/frame/content_checks.h"
 
 namespace kissa {
 namespace {
 
-const std::string kBroken = KISSA_SOURCE_DIR "/tests/fixtures/puzzles/broken";
+const std::string kBroken = KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/broken";
 
 TEST(ShikakeContentChecks, EachFaultIsOneErrorWithFileAndPath) {
     engine::Report report;
@@ -56,8 +55,8 @@ TEST(ShikakeContentChecks, EachFaultIsOneErrorWithFileAndPath) {
 // The room's objects are looked up through the templates it embeds.
 TEST(ShikakeContentChecks, RoomPropsMustBeInTheRoom) {
     engine::Report report;
-    EXPECT_EQ(engine::validateContent(KISSA_SOURCE_DIR "/tests/fixtures/puzzles/room", report), 1);
-    const std::string lock = KISSA_SOURCE_DIR "/tests/fixtures/puzzles/room/Locks/Box.json: ";
+    EXPECT_EQ(engine::validateContent(KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/room_props", report), 1);
+    const std::string lock = KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/room_props/Locks/Box.json: ";
     EXPECT_EQ(
         report.errors(),
         (std::vector<std::string>{
@@ -65,6 +64,30 @@ TEST(ShikakeContentChecks, RoomPropsMustBeInTheRoom) {
                    "the room",
             lock + "/components/1: UnitShikakeCrankHandle: m_HandlePass \"\" names no object of the room",
         }));
+}
+
+// Each lock asks for its objects as it does in the game; each object the content does not make is
+// one error: a lamp, a wheel's text, a tag, an object below a tagged object, a send target's tag,
+// a room prop. The safe dial at the end finds all of its own.
+TEST(ShikakeContentChecks, EveryObjectALockNamesMustBeMadeByTheContent) {
+    const std::string dir = KISSA_SOURCE_DIR "/tests/fixtures/lock_checks/lookups";
+    engine::Report report;
+    EXPECT_EQ(engine::validateContent(dir, report), 1);
+    const std::string at = dir + "/Locks/Lookups.json: /children/";
+    EXPECT_EQ(
+        report.errors(),
+        (std::vector<std::string>{
+            at + "0/components/0: UnitShikakeButtonOshi3: no child \"GuideObj/checkImage2\"",
+            at + "1/components/0: UnitShikakeSuji3: no child \"GrpTextObj/Text3\"",
+            at + "2/components/0: UnitShikakeTakasa4: m_Tag \"NoSuchController\" is the tag of no object of "
+                 "the content",
+            at + "3/components/0: UnitShikakeTakasa4: m_Button4Pass \"panel/btn9\" names no object below the "
+                 "object tagged \"Cafe2FController\"",
+            at + "4/components/0: UnitShikakeButtonOshi5: m_SendTag \"NoSuchBox\" is the tag of no object of "
+                 "the content",
+            at + "5/components/0: UnitShikakeDial3: m_Dial3Pass \"Shop/box/b7\" names no object of the room",
+        }));
+    EXPECT_TRUE(report.warnings().empty());
 }
 
 TEST(ShikakeContentChecks, ComponentsThatAreNoWidgetsAreLeftAlone) {

@@ -6,7 +6,7 @@
 #include "engine/platform/log.h"
 #include "puzzles/button_oshi.h"
 #include "puzzles/crank_handle.h"
-#include "puzzles/shikake_button.h"
+#include "puzzles/frame/shikake_button.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
@@ -27,12 +27,12 @@ protected:
     UnitShikakeButtonOshi5* FullLock(SceneObject* lock, std::vector<int> kaito) {
         for (int i = 1; i <= 5; ++i) Prop("box/b" + std::to_string(i));
         return Attach<UnitShikakeButtonOshi5>(lock, [&](UnitShikakeButtonOshi5& c) {
-            c.m_Button1Pass = "box/b1";
-            c.m_Button2Pass = "box/b2";
-            c.m_Button3Pass = "box/b3";
-            c.m_Button4Pass = "box/b4";
-            c.m_Button5Pass = "box/b5";
-            c.m_Kaito = kaito;
+            c.m_ButtonPass[0] = "box/b1";
+            c.m_ButtonPass[1] = "box/b2";
+            c.m_ButtonPass[2] = "box/b3";
+            c.m_ButtonPass[3] = "box/b4";
+            c.m_ButtonPass[4] = "box/b5";
+            c.m_Answer = kaito;
             c.m_HintNo = {};
             c.m_EventNo = 38;
             c.m_OnMoveScreenAfterUnlock = true;
@@ -180,12 +180,12 @@ TEST_F(FrameTest, HintGateTable) {
         {"one event, not set", One, true, {22}, {}, false},
         {"one event, set", One, true, {22}, {22}, true},
         {"one event, another set", One, true, {22}, {21, 23}, false},
-        {"one event out of range is ignored", One, true, {150}, {}, true},
+        {"one event out of range closes the gate", One, true, {150}, {}, false},
         {"list, none set", List, true, {22, 30}, {}, false},
         {"list, one of two set", List, true, {22, 30}, {30}, false},
         {"list, all set", List, true, {22, 30}, {22, 30}, true},
         {"list empty", List, true, {}, {}, true},
-        {"list with an out-of-range entry", List, true, {-1, 22}, {22}, true},
+        {"list with an out-of-range entry closes the gate", List, true, {-1, 22}, {22}, false},
         {"list with an out-of-range entry, rest unset", List, true, {-1, 22}, {}, false},
         {"crank default (empty)", CrankList, true, {}, {}, true},
         {"crank list, set", CrankList, true, {5, 6}, {5, 6}, true},
@@ -202,17 +202,17 @@ TEST_F(FrameTest, HintGateTable) {
         if (c.form == One)
             widget = Attach<UnitShikakeButtonOshi3>(lock, [&](UnitShikakeButtonOshi3& x) {
                 x.m_OnHint = c.onHint;
-                x.m_HintNo = c.hints[0];
+                x.m_HintNo = {c.hints[0]};
             });
         else if (c.form == List)
             widget = Attach<UnitShikakeButtonOshi4>(lock, [&](UnitShikakeButtonOshi4& x) {
                 x.m_OnHint = c.onHint;
-                x.m_HintNo = c.hints;
+                x.m_HintNo = {c.hints};
             });
         else
             widget = Attach<UnitShikakeCrankHandle>(lock, [&](UnitShikakeCrankHandle& x) {
                 x.m_OnHint = c.onHint;
-                if (!c.hints.empty()) x.m_HintNo = c.hints;
+                if (!c.hints.empty()) x.m_HintNo = {c.hints};
             });
         EXPECT_EQ(widget->CheckHint(), c.open);
         w.destroy(lock);
@@ -246,8 +246,8 @@ TEST_F(FrameTest, BadNumbersAreLoggedAndIgnored) {
     SceneObject* lock = LockObject(1, "BadLock");
     for (int i = 1; i <= 5; ++i) Prop("box/b" + std::to_string(i));
     Attach<UnitShikakeButtonOshi5>(lock, [&](UnitShikakeButtonOshi5& c) {
-        c.m_Button1Pass = "box/b1";
-        c.m_Kaito = {1};
+        c.m_ButtonPass[0] = "box/b1";
+        c.m_Answer = {1};
         c.m_EventNo = 150;
         c.m_OnHint = true;
         c.m_HintNo = {200};
@@ -266,7 +266,25 @@ TEST_F(FrameTest, BadNumbersAreLoggedAndIgnored) {
     Press(lock, "OnButton1");
     notes().clear();
     engine::Log::clear();
-    Send(lock, "OnOKButton");  // the gate ignores the bad hint; no flag, no item
+    Send(lock, "OnOKButton");  // no event can ever open a gate on a bad hint: the lock sound
+    EXPECT_EQ(noteTexts(), std::vector<std::string>{"AudioMixerController.PlayLockKeySound()"});
+
+    // Without the gate the bad numbers are skipped: no flag, no item.
+    Attach<UnitShikakeButtonOshi5>(LockObject(1, "BadLockNoGate"), [&](UnitShikakeButtonOshi5& c) {
+        c.m_ButtonPass[0] = "box/b1";
+        c.m_Answer = {1};
+        c.m_EventNo = 150;
+        c.m_OnDeleteItem = true;
+        c.m_DeleteItemNo = 40;
+        c.m_OnMoveScreenAfterUnlock = true;
+        c.m_MoveScreenNo = 416;
+    });
+    SceneObject* open = screen->find("BadLockNoGate");
+    Send(open, "MoveEnd");
+    Press(open, "OnButton1");
+    notes().clear();
+    engine::Log::clear();
+    Send(open, "OnOKButton");
     EXPECT_EQ(noteTexts(),
               (std::vector<std::string>{"UIController.UnlockLockImage()", "PanelWall.UnDispMoveButton()"}));
     EXPECT_FALSE(store.hasKey("EventInfo"));
@@ -277,8 +295,8 @@ TEST_F(FrameTest, MissingPartsAreNamedAndTheWidgetGoesOn) {
     SceneObject* lock = w.createObject("Bare", screen);  // no button group, no lamps
     lock->setTag("UnitShikake");
     Attach<UnitShikakeButtonOshi4>(lock, [](UnitShikakeButtonOshi4& c) {
-        c.m_Kaito = {1, 2};
-        c.m_Button1Pass = "nowhere/b1";
+        c.m_Answer = {1, 2};
+        c.m_ButtonPass[0] = "nowhere/b1";
     });
     EXPECT_TRUE(engine::Log::contains("UnitShikakeButtonOshi4 on Screen/Bare: no child \"GrpButtonObj\""));
     EXPECT_TRUE(

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -30,6 +30,11 @@ std::vector<std::string> noteTexts();
 int countNotes(const std::string& prefix);
 // Asked at every note (tests set it to look at flags, groups...).
 inline std::function<std::string()> probe;
+
+// Sends a tap message ("OnButton2") to the widget's object, as its template's button would.
+inline void Tap(engine::Component* widget, const char* message) {
+    engine::world().sendMessage(widget->gameObject(), message);
+}
 
 class PuzzleRecorder : public engine::Component {
     KISSA_COMPONENT(PuzzleRecorder, engine::Component)
@@ -90,6 +95,23 @@ protected:
     // The lamp colours LockObject's widgets are given by the tests.
     static constexpr engine::Color32 kOn{255, 220, 80, 255};
     static constexpr engine::Color32 kOff{80, 80, 80, 255};
+};
+
+// The built-in room and screens of content/, with the managers standing in: for the story's
+// locks, woken as their screens wake them and tapped through hit-testing.
+class StoryRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The screen as PanelWall makes it, up to its camera's arrival.
+    engine::SceneObject* Visit(int screenNo);
+    // Taps the object at `path` below the screen; whether the tap reached it.
+    bool Tap(engine::SceneObject* screen, const std::string& path);
+
+    engine::World w;
+    engine::MemoryStore store;
+    engine::SceneObject* room = nullptr;
+    engine::SceneObject* wall = nullptr;
 };
 
 }  // namespace kissa::test

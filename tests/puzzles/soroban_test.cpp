@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/wheels_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -41,15 +42,15 @@ protected:
             x.m_Tag = "ShopController";
             x.m_ObjKyotsuPass = "abacus/";
             for (int k = 1; k <= 5; ++k) {
-                x.m_Obj1Pass[size_t(k - 1)] = "rod1/bead" + std::to_string(k);
-                x.m_Obj2Pass[size_t(k - 1)] = "rod2/bead" + std::to_string(k);
-                x.m_Obj3Pass[size_t(k - 1)] = "rod3/bead" + std::to_string(k);
+                x.m_ObjPass[0][size_t(k - 1)] = "rod1/bead" + std::to_string(k);
+                x.m_ObjPass[1][size_t(k - 1)] = "rod2/bead" + std::to_string(k);
+                x.m_ObjPass[2][size_t(k - 1)] = "rod3/bead" + std::to_string(k);
             }
             for (int k = 0; k < 5; ++k) {
                 x.m_KomaMaePos[size_t(k)] = Mae(k);
                 x.m_KomaAtoPos[size_t(k)] = Ato(k);
             }
-            x.m_Ango = ango;
+            x.m_Answer = ango;
         });
     }
     float BeadY(int rod, int bead) const {
@@ -74,15 +75,15 @@ TEST_F(SorobanTest, EachTapCountsOneBeadUpAndTheSixthSendsTheRodHome) {
     UnitShikakeSoroban5x3* abacus = Abacus();
     const char* after[] = {"udddd", "uuddd", "uuudd", "uuuud", "uuuuu"};
     for (const char* want : after) {
-        abacus->OnButton2();
+        Tap(abacus, "OnButton2");
         w.advance(0.1);
         EXPECT_NE(Rod(2).find('m'), std::string::npos);  // moving over 0.2 s
         w.advance(0.12);
         EXPECT_EQ(Rod(2), want);
     }
-    EXPECT_EQ(AC::shikakeSoroban5x3Pass[1], 5);
-    abacus->OnButton2();
-    EXPECT_EQ(AC::shikakeSoroban5x3Pass[1], 0);
+    EXPECT_EQ(kissa_test::In("shikakeSoroban5x3Pass")[1], 5);
+    Tap(abacus, "OnButton2");
+    EXPECT_EQ(kissa_test::In("shikakeSoroban5x3Pass")[1], 0);
     w.advance(0.1);
     EXPECT_EQ(Rod(2), "mmmmm");  // all five together
     w.advance(0.12);
@@ -93,9 +94,9 @@ TEST_F(SorobanTest, EachTapCountsOneBeadUpAndTheSixthSendsTheRodHome) {
 
 TEST_F(SorobanTest, QuickTapsMoveTwoBeadsEachOverItsOwnTime) {
     UnitShikakeSoroban5x3* abacus = Abacus();
-    abacus->OnButton1();
+    Tap(abacus, "OnButton1");
     w.advance(0.05);
-    abacus->OnButton1();
+    Tap(abacus, "OnButton1");
     w.advance(0.17);
     EXPECT_EQ(Rod(1), "umddd");  // the second started 0.05 s later
     w.advance(0.05);
@@ -105,16 +106,16 @@ TEST_F(SorobanTest, QuickTapsMoveTwoBeadsEachOverItsOwnTime) {
 TEST_F(SorobanTest, TheCountsAreCheckedAndAWrongAnswerMovesNothing) {
     UnitShikakeSoroban5x3* abacus = Abacus({2, 0, 1});
     abacus->m_OnHint = true;
-    abacus->m_HintNo = 9;
-    abacus->OnButton1();
-    abacus->OnButton1();
-    abacus->OnButton3();
+    abacus->m_HintNo = {9};
+    Tap(abacus, "OnButton1");
+    Tap(abacus, "OnButton1");
+    Tap(abacus, "OnButton3");
     w.advance(0.3);
     AC::eventInfo[9] = false;
     abacus->OnOKButton();                             // gate closed
-    for (int i = 0; i < 6; ++i) abacus->OnButton2();  // past 5 back to 0
+    for (int i = 0; i < 6; ++i) Tap(abacus, "OnButton2");  // past 5 back to 0
     w.advance(0.3);
-    abacus->OnButton3();  // wrong: rod 3 at 2
+    Tap(abacus, "OnButton3");  // wrong: rod 3 at 2
     w.advance(0.3);
     AC::eventInfo[9] = true;
     abacus->OnOKButton();
@@ -123,7 +124,7 @@ TEST_F(SorobanTest, TheCountsAreCheckedAndAWrongAnswerMovesNothing) {
               "uuddd"
               "ddddd"
               "uuddd");
-    for (int i = 0; i < 5; ++i) abacus->OnButton3();  // 2 -> 1 by way of 0
+    for (int i = 0; i < 5; ++i) Tap(abacus, "OnButton3");  // 2 -> 1 by way of 0
     w.advance(0.3);
     abacus->OnOKButton();
     EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
@@ -131,8 +132,8 @@ TEST_F(SorobanTest, TheCountsAreCheckedAndAWrongAnswerMovesNothing) {
 
 TEST_F(SorobanTest, BeadsFollowTheCountsWhenTheRoomIsRebuilt) {
     UnitShikakeSoroban5x3* abacus = Abacus();
-    for (int i = 0; i < 3; ++i) abacus->OnButton1();
-    abacus->OnButton3();
+    for (int i = 0; i < 3; ++i) Tap(abacus, "OnButton1");
+    Tap(abacus, "OnButton3");
     w.advance(0.3);
     EXPECT_EQ(Rod(1) + Rod(3),
               "uuudd"
@@ -148,13 +149,13 @@ TEST_F(SorobanTest, BeadsFollowTheCountsWhenTheRoomIsRebuilt) {
               "ddddd");  // no lock on screen, and the beads went home
 
     UnitShikakeSoroban5x3* again = Abacus();
-    again->OnButton1();
+    Tap(again, "OnButton1");
     w.advance(0.3);
     EXPECT_EQ(Rod(1), "udddd");
 }
 
 TEST_F(SorobanTest, BeadsMovedByOthersAreLaidOutFromTheCountsOnTheNextVisit) {
-    AC::shikakeSoroban5x3Pass = {2, 0, 5};
+    kissa_test::SetIn("shikakeSoroban5x3Pass", {2, 0, 5});
     Abacus();
     EXPECT_EQ(Rod(1) + Rod(2) + Rod(3),
               "uuddd"
@@ -167,11 +168,11 @@ TEST_F(SorobanTest, ShortListsReadNothingPastTheirEnd) {
     auto* abacus = Attach<UnitShikakeSoroban5x3>(lock, [](UnitShikakeSoroban5x3& x) {
         x.m_Tag = "ShopController";
         x.m_ObjKyotsuPass = "abacus/";
-        x.m_Obj1Pass = {"rod1/bead1", "rod1/bead2"};
+        x.m_ObjPass[0] = {"rod1/bead1", "rod1/bead2"};
         x.m_KomaAtoPos = {Ato(0)};
-        x.m_Ango = {3};
+        x.m_Answer = {3};
     });
-    for (int i = 0; i < 6; ++i) abacus->OnButton1();
+    for (int i = 0; i < 6; ++i) Tap(abacus, "OnButton1");
     abacus->OnOKButton();
     w.advance(0.3);
     EXPECT_EQ(countNotes("AudioMixerController.PlayLockKeySound"), 1);

@@ -18,45 +18,7 @@ namespace {
 using AC = ApplicationController;
 using engine::SceneObject;
 
-class StoryLocksTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AC::resetState();
-        engine::setStore(&store);
-        notes().clear();
-        for (const char* tag : {"UIController", "AudioMixerController", "PanelWall", "ItemController"}) {
-            SceneObject* o = w.createObject(std::string(tag) + "Obj");
-            o->setTag(tag);
-            o->addComponent<PuzzleRecorder>();
-        }
-        SceneObject* cam = w.createObject("Main Camera");
-        cam->setTag("MainCamera");
-        cam->addComponent<engine::Camera>();
-        ASSERT_NE(engine::resources().instantiate("Room/Room"), nullptr);
-        wall = w.createObject("PanelWallCanvas");
-        wall->addComponent<engine::Canvas>();
-    }
-    void TearDown() override {
-        engine::setStore(nullptr);
-        AC::resetState();
-    }
-    // The screen as PanelWall makes it, up to its camera's arrival.
-    SceneObject* Visit(int screenNo) {
-        AC::nowScreenNo = screenNo;
-        SceneObject* s = engine::resources().instantiate("Screen/Screen" + std::to_string(screenNo), wall);
-        EXPECT_NE(s, nullptr);
-        return s;
-    }
-    bool Tap(SceneObject* screen, const std::string& path) {
-        SceneObject* target = screen->find(path);
-        EXPECT_NE(target, nullptr) << path;
-        return w.service<engine::UiInput>().tapObject(target) == target;
-    }
-
-    engine::World w;
-    engine::MemoryStore store;
-    SceneObject* wall = nullptr;
-};
+using StoryLocksTest = StoryRoomTest;
 
 TEST_F(StoryLocksTest, TheLocksOpenWithTheirCluesAnswers) {
     struct Case {

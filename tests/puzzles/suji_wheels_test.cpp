@@ -9,8 +9,9 @@
 
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/wheels_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -23,7 +24,7 @@ protected:
     UnitShikakeSuji4* Suji4(const std::string& name, const std::string& ango) {
         SceneObject* lock = LockObject(0, name);
         AddCells<engine::Text>(w, lock, "GrpTextObj", "Text", 4);
-        return Attach<UnitShikakeSuji4>(lock, [&](UnitShikakeSuji4& x) { x.m_Ango = ango; });
+        return Attach<UnitShikakeSuji4>(lock, [&](UnitShikakeSuji4& x) { x.m_Answer = ango; });
     }
     static std::string Wheels(UnitShikakeSuji4* wgt) {
         std::string s;
@@ -32,7 +33,8 @@ protected:
     }
     static void Dial(UnitShikakeSuji4* wgt, const std::string& digits) {
         for (int i = 0; i < 4; ++i)
-            while (AC::shikakeSuji4Pass[size_t(i)] != digits[size_t(i)] - '0') wgt->ButtonProc(i);
+            while (kissa_test::In("shikakeSuji4Pass")[size_t(i)] != digits[size_t(i)] - '0')
+                wgt->ButtonProc(i);
     }
 };
 
@@ -42,9 +44,9 @@ TEST_F(SujiWheelsTest, TheWheelsShowTheSharedPositionsOnEveryVisit) {
     EXPECT_FALSE(first->gameObject()->find("GrpTextObj")->activeSelf());  // until the camera arrives
     Send(first->gameObject(), "MoveEnd");
     EXPECT_TRUE(first->gameObject()->find("GrpTextObj")->activeSelf());
-    first->OnButton1();
-    first->OnButton1();
-    first->OnButton3();
+    Tap(first, "OnButton1");
+    Tap(first, "OnButton1");
+    Tap(first, "OnButton3");
     EXPECT_EQ(Wheels(first), "2010");
     EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), 3);
 
@@ -55,7 +57,7 @@ TEST_F(SujiWheelsTest, TheWheelsShowTheSharedPositionsOnEveryVisit) {
     UnitShikakeSuji4* other = Suji4("LockElsewhere", "9999");
     EXPECT_EQ(Wheels(again), "2010");
     EXPECT_EQ(Wheels(other), "2010");
-    other->OnButton4();
+    Tap(other, "OnButton4");
     w.destroy(again->gameObject());
     w.frames(1);
     EXPECT_EQ(Wheels(Suji4("Lock811b", "3815")), "2011");
@@ -157,7 +159,7 @@ protected:
         return Attach<UnitShikakeRomanSuji4>(lock, [&](UnitShikakeRomanSuji4& x) {
             x.m_RomanSujiSprite.clear();
             for (int i = 1; i <= sprites; ++i) x.m_RomanSujiSprite.push_back({"Roman/" + std::to_string(i)});
-            x.m_Kaito = kaito;
+            x.m_Answer = kaito;
         });
     }
     int made = 0;
@@ -166,9 +168,9 @@ protected:
 TEST_F(RomanSujiTest, EntriesCountThePicturesFromOne) {
     UnitShikakeRomanSuji4* wgt = Roman(12, {1, 1, 12, 3});
     EXPECT_EQ(SpriteAt(wgt->gameObject(), "GrpRomanSuji/Image1"), "Roman/1");
-    for (int i = 0; i < 11; ++i) wgt->OnButton3();
-    wgt->OnButton4();
-    wgt->OnButton4();
+    for (int i = 0; i < 11; ++i) Tap(wgt, "OnButton3");
+    Tap(wgt, "OnButton4");
+    Tap(wgt, "OnButton4");
     EXPECT_EQ(SpriteAt(wgt->gameObject(), "GrpRomanSuji/Image3"), "Roman/12");
     wgt->OnOKButton();  // wheels 1 and 2 never tapped match entries of 1
     EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
@@ -180,20 +182,20 @@ TEST_F(RomanSujiTest, AShortPictureListIsACycleOfItsOwnLength) {
     UnitShikakeRomanSuji4* wgt = Roman(10, {10, 1, 1, 1});
     std::vector<std::string> seen;
     for (int i = 0; i < 10; ++i) {
-        wgt->OnButton1();
+        Tap(wgt, "OnButton1");
         seen.push_back(SpriteAt(wgt->gameObject(), "GrpRomanSuji/Image1"));
     }
     EXPECT_EQ(seen.front(), "Roman/2");
     EXPECT_EQ(seen[8], "Roman/10");
     EXPECT_EQ(seen.back(), "Roman/1");
     // A position left by a wheel of twelve pictures shows, and counts as, the last picture.
-    AC::shikakeRomanSuji4Pass[0] = 11;
+    kissa_test::In("shikakeRomanSuji4Pass")[0] = 11;
     UnitShikakeRomanSuji4* other = Roman(10, {10, 1, 1, 1});
     EXPECT_EQ(SpriteAt(other->gameObject(), "GrpRomanSuji/Image1"), "Roman/10");
     other->OnOKButton();
     EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
-    other->OnButton1();
-    EXPECT_EQ(AC::shikakeRomanSuji4Pass[0], 0);
+    Tap(other, "OnButton1");
+    EXPECT_EQ(kissa_test::In("shikakeRomanSuji4Pass")[0], 0);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_input.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
@@ -96,6 +99,43 @@ std::string PuzzleTest::Lamps(engine::SceneObject* lock, int count) const {
 
 bool PuzzleTest::GroupShown(engine::SceneObject* lock) const {
     return lock->find("GrpButtonObj")->activeSelf();
+}
+
+void StoryRoomTest::SetUp() {
+    ApplicationController::resetState();
+    engine::setStore(&store);
+    notes().clear();
+    for (const char* tag : {"UIController", "AudioMixerController", "PanelWall", "ItemController"}) {
+        engine::SceneObject* o = w.createObject(std::string(tag) + "Obj");
+        o->setTag(tag);
+        o->addComponent<PuzzleRecorder>();
+    }
+    engine::SceneObject* cam = w.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<engine::Camera>();
+    room = engine::resources().instantiate("Room/Room");
+    ASSERT_NE(room, nullptr);
+    wall = w.createObject("PanelWallCanvas");
+    wall->addComponent<engine::Canvas>();
+}
+
+void StoryRoomTest::TearDown() {
+    engine::setStore(nullptr);
+    ApplicationController::resetState();
+}
+
+engine::SceneObject* StoryRoomTest::Visit(int screenNo) {
+    ApplicationController::nowScreenNo = screenNo;
+    engine::SceneObject* s =
+        engine::resources().instantiate("Screen/Screen" + std::to_string(screenNo), wall);
+    EXPECT_NE(s, nullptr);
+    return s;
+}
+
+bool StoryRoomTest::Tap(engine::SceneObject* screen, const std::string& path) {
+    engine::SceneObject* target = screen->find(path);
+    EXPECT_NE(target, nullptr) << path;
+    return target && w.service<engine::UiInput>().tapObject(target) == target;
 }
 
 }  // namespace kissa::test

@@ -9,7 +9,7 @@
 
 #include "core/state/application_controller.h"
 #include "engine/render/shape_renderer.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/shikake_test_support.h"
 
 namespace kissa::test {
@@ -33,7 +33,7 @@ protected:
     ShikakeSwitchOshiLock* Make(int n, const std::string& answer) {
         auto set = [&](ShikakeSwitchOshiLock& c) {
             c.m_ButtonPass.assign(paths.begin(), paths.begin() + n);
-            c.m_Kaito = answer;
+            c.m_Answer = answer;
             c.m_ButtonOnColor = kOnColor;
             c.m_ButtonOffColor = kOffColor;
             c.m_EventNo = 40;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/wheels_test_support.h"
+#include "tests/support/lock_inputs.h"
 
 namespace kissa::test {
 namespace {
@@ -40,17 +41,17 @@ protected:
         return Attach<UnitShikakeTakasa4>(lock, [&](UnitShikakeTakasa4& x) {
             x.m_Tag = "Cafe2FController";
             x.m_ObjKyotsuPass = "panel/";
-            x.m_Button1Pass = "btn1";
-            x.m_Button2Pass = "btn2";
-            x.m_Button3Pass = "btn3";
-            x.m_Button4Pass = "btn4";
+            x.m_ButtonPass[0] = "btn1";
+            x.m_ButtonPass[1] = "btn2";
+            x.m_ButtonPass[2] = "btn3";
+            x.m_ButtonPass[3] = "btn4";
             x.OsuHoko = Hoko::back;
             x.m_MoveValue = 0.1f;
-            x.m_Memori1Obj = marks[0];
-            x.m_Memori2Obj = marks[1];
-            x.m_Memori3Obj = marks[2];
-            x.m_Memori4Obj = marks[3];
-            x.m_Ango = ango;
+            x.m_MemoriObj[0] = marks[0];
+            x.m_MemoriObj[1] = marks[1];
+            x.m_MemoriObj[2] = marks[2];
+            x.m_MemoriObj[3] = marks[3];
+            x.m_Answer = ango;
         });
     }
     // Lit marks per column: "1200".
@@ -77,16 +78,16 @@ TEST_F(TakasaTest, TheLevelRisesWhenThePushIsOver) {
     Send(wgt->gameObject(), "MoveEnd");
     EXPECT_TRUE(wgt->gameObject()->find("GrpMemori")->activeSelf());
 
-    wgt->OnButton2();
+    Tap(wgt, "OnButton2");
     EXPECT_TRUE(wgt->Busy());
     EXPECT_NEAR(Button(2)->transform().localPosition().z, -0.1f, 1e-5f);  // in along -forward
-    wgt->OnButton3();                                                     // dropped: no sound, no level
+    Tap(wgt, "OnButton3");                                                // dropped: no sound, no level
     EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), 1);
     w.advance(0.05);
-    EXPECT_EQ(AC::shikakeTakasa4Pass[1], 0);
+    EXPECT_EQ(kissa_test::In("shikakeTakasa4Pass")[1], 0);
     EXPECT_EQ(Gauges(wgt), "0000");
     w.advance(0.07);
-    EXPECT_EQ(AC::shikakeTakasa4Pass[1], 1);
+    EXPECT_EQ(kissa_test::In("shikakeTakasa4Pass")[1], 1);
     EXPECT_EQ(Gauges(wgt), "0100");
     EXPECT_FALSE(wgt->Busy());
     EXPECT_EQ(Button(2)->transform().localPosition(), glm::vec3(0.f, 1.f, 0.f));
@@ -98,7 +99,7 @@ TEST_F(TakasaTest, OkDuringThePushComparesTheOldLevel) {
         wgt->ButtonProc(c - 1);
         w.advance(0.12);
     }
-    wgt->OnButton4();
+    Tap(wgt, "OnButton4");
     wgt->OnOKButton();  // the fourth column still at 0
     EXPECT_EQ(countNotes("AudioMixerController.PlayLockKeySound"), 1);
     w.advance(0.12);
@@ -108,11 +109,11 @@ TEST_F(TakasaTest, OkDuringThePushComparesTheOldLevel) {
 
 TEST_F(TakasaTest, AGaugeLeftMidPushStillRisesAndTheNextVisitShowsIt) {
     UnitShikakeTakasa4* wgt = Gauge4();
-    wgt->OnButton1();
+    Tap(wgt, "OnButton1");
     w.advance(0.03);
     w.destroy(wgt->gameObject());  // the player leaves during the push
     w.advance(0.1);
-    EXPECT_EQ(AC::shikakeTakasa4Pass[0], 1);
+    EXPECT_EQ(kissa_test::In("shikakeTakasa4Pass")[0], 1);
     EXPECT_EQ(Button(1)->transform().localPosition(), glm::vec3(0.f, 1.f, 0.f));  // back at rest
     UnitShikakeTakasa4* again = Gauge4();
     EXPECT_EQ(Gauges(again), "1000");
@@ -131,11 +132,11 @@ TEST_F(TakasaTest, TheGaugeAndTheLevelObjectsShareTheirArray) {
     auto* cups = Attach<UnitShikakeTakasaObj4>(lock, [&](UnitShikakeTakasaObj4& x) {
         x.m_Tag = "Cafe2FController";
         x.m_ObjKyotsuPass = "cups/";
-        x.m_Obj1Pass = paths[0];
-        x.m_Obj2Pass = paths[1];
-        x.m_Obj3Pass = paths[2];
-        x.m_Obj4Pass = paths[3];
-        x.m_Ango = {2, 0, 0, 0};
+        x.m_ObjPass[0] = paths[0];
+        x.m_ObjPass[1] = paths[1];
+        x.m_ObjPass[2] = paths[2];
+        x.m_ObjPass[3] = paths[3];
+        x.m_Answer = {2, 0, 0, 0};
     });
     auto shownLevel = [&] {
         std::string s;
@@ -144,8 +145,8 @@ TEST_F(TakasaTest, TheGaugeAndTheLevelObjectsShareTheirArray) {
         return s;
     };
     EXPECT_EQ(shownLevel(), "");  // level 0 shows none
-    cups->OnButton1();
-    cups->OnButton1();
+    Tap(cups, "OnButton1");
+    Tap(cups, "OnButton1");
     EXPECT_EQ(shownLevel(), "level2");  // only the second
     cups->OnOKButton();
     EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
@@ -175,7 +176,7 @@ protected:
                 x.m_ObjPass[size_t(i - 1)] = "cafe2f_oven_switch/cafe2f_oven_switch" + std::to_string(i);
             x.IdoHoko = UnitShikakeTakasaObj5::Hoko::y;
             x.m_TakasaPos = {0.f, 0.012f, 0.024f, 0.036f, 0.048f};
-            x.m_Ango = {0, 2, 4, 3, 1};
+            x.m_Answer = {0, 2, 4, 3, 1};
         });
     }
     glm::vec3 Knob(int i) const {
@@ -193,12 +194,12 @@ protected:
 
 TEST_F(KnobTest, AKnobSlidesAlongItsAxisAndATapMidMoveStartsFromWhereItIs) {
     UnitShikakeTakasaObj5* knobs = Knobs();
-    knobs->OnButton2();
+    Tap(knobs, "OnButton2");
     w.advance(0.1);
     const float mid = Knob(2).y;
     EXPECT_GT(mid, 0.f);
     EXPECT_LT(mid, 0.012f);
-    knobs->OnButton2();  // no busy flag: on to level 2 from here
+    Tap(knobs, "OnButton2");  // no busy flag: on to level 2 from here
     w.advance(0.25);
     EXPECT_EQ(Fixed3(Knob(2).y), "0.024");
     EXPECT_EQ(Knob(2).x, 0.02f);  // the other coordinates stay
@@ -210,7 +211,7 @@ TEST_F(KnobTest, SuccessSendsItsMessageAndWaitsItsOwnTime) {
     UnitShikakeTakasaObj5* knobs = Knobs();
     knobs->m_EventNo = 42;
     knobs->m_OnHint = true;
-    knobs->m_HintNo = 41;
+    knobs->m_HintNo = {41};
     knobs->m_OnSendMessage = true;
     knobs->m_SendTag = "BoxController";
     knobs->m_SendMessage = "OpenBox";
@@ -242,8 +243,8 @@ TEST_F(KnobTest, SuccessSendsItsMessageAndWaitsItsOwnTime) {
 
 TEST_F(KnobTest, TheKnobsFollowARebuildAndAFiveLeftByTheGaugeLock) {
     UnitShikakeTakasaObj5* knobs = Knobs();
-    for (int t = 0; t < 3; ++t) knobs->OnButton1();
-    knobs->OnButton5();
+    for (int t = 0; t < 3; ++t) Tap(knobs, "OnButton1");
+    Tap(knobs, "OnButton5");
     w.advance(0.3);
     w.destroy(knobs->gameObject());
     w.frames(1);
@@ -253,12 +254,12 @@ TEST_F(KnobTest, TheKnobsFollowARebuildAndAFiveLeftByTheGaugeLock) {
     EXPECT_EQ(Heights(), "0.000 0.000 0.000 0.000 0.000");  // what the lock will check
 
     // The five-level gauge lock shares the array; its 5 is the knobs' top until their next raise.
-    AC::shikakeTakasa5Pass[3] = 5;
+    kissa_test::In("shikakeTakasa5Pass")[3] = 5;
     w.frames(1);
     EXPECT_EQ(Heights(), "0.000 0.000 0.000 0.048 0.000");
     UnitShikakeTakasaObj5* again = Knobs();
-    again->OnButton4();
-    EXPECT_EQ(AC::shikakeTakasa5Pass[3], 0);
+    Tap(again, "OnButton4");
+    EXPECT_EQ(kissa_test::In("shikakeTakasa5Pass")[3], 0);
     w.advance(0.3);
     EXPECT_EQ(Heights(), "0.000 0.000 0.000 0.000 0.000");
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "puzzles/shikake_content_checks.h"
+#include "puzzles/frame/content_checks.h"
 #include "tests/puzzles/wheels_test_support.h"
 
 namespace kissa::test {
@@ -44,22 +44,22 @@ protected:
 TEST_F(ZukeiTest, AWrongAnswerChangesNoPictureAndASolvedPanelStaysInSight) {
     auto* wgt = Cells<UnitShikakeZukei4>(4, [](UnitShikakeZukei4& x) {
         x.m_ZukeiSprite = Sprites("K", 4);
-        x.m_Ango = {1, 3, 0, 2};
+        x.m_Answer = {1, 3, 0, 2};
         x.m_OnHint = true;  // with an empty list the gate is open
     });
     Send(wgt->gameObject(), "MoveEnd");
     EXPECT_TRUE(wgt->gameObject()->find("GrpZukei")->activeSelf());
-    wgt->OnButton1();
-    wgt->OnButton2();
+    Tap(wgt, "OnButton1");
+    Tap(wgt, "OnButton2");
     for (int i = 0; i < 3; ++i) {
         wgt->OnOKButton();
         EXPECT_EQ(Shown(wgt, 4), "K1 K1 K0 K0");
     }
     EXPECT_EQ(countNotes("AudioMixerController.PlayLockKeySound"), 3);
-    wgt->OnButton2();
-    wgt->OnButton2();
-    wgt->OnButton4();
-    wgt->OnButton4();
+    Tap(wgt, "OnButton2");
+    Tap(wgt, "OnButton2");
+    Tap(wgt, "OnButton4");
+    Tap(wgt, "OnButton4");
     wgt->OnOKButton();
     EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
     EXPECT_FALSE(GroupShown(wgt->gameObject()));
@@ -70,13 +70,13 @@ TEST_F(ZukeiTest, AWrongAnswerChangesNoPictureAndASolvedPanelStaysInSight) {
 TEST_F(ZukeiTest, TheGateFormsOfTheMembers) {
     auto* three = Cells<UnitShikakeZukei3>(3, [](UnitShikakeZukei3& x) {
         x.m_ZukeiSprite = Sprites("S", 3);
-        x.m_Ango = {0, 0, 0};
+        x.m_Answer = {0, 0, 0};
         x.m_OnHint = true;
-        x.m_HintNo = 7;
+        x.m_HintNo = {7};
     });
     auto* twoByTwo = Cells<UnitShikakeZukei2x2>(4, [](UnitShikakeZukei2x2& x) {
         x.m_ZukeiSprite = Sprites("S", 4);
-        x.m_Ango = {0, 0, 0, 0};
+        x.m_Answer = {0, 0, 0, 0};
         x.m_OnHint = true;  // default list: event 0, the game cleared
     });
     three->OnOKButton();
@@ -91,7 +91,9 @@ TEST_F(ZukeiTest, TheGateFormsOfTheMembers) {
 
 TEST_F(ZukeiTest, TurningPicturesKeepTheirAnglesBetweenVisits) {
     auto make = [this] {
-        return Cells<UnitShikakeZukeiKaiten4>(4, [](UnitShikakeZukeiKaiten4& x) { x.m_Ango = {1, 0, 0, 3}; });
+        return Cells<UnitShikakeZukeiKaiten4>(4, [](UnitShikakeZukeiKaiten4& x) {
+            x.m_Answer = {1, 0, 0, 3};
+        });
     };
     auto angle = [](ShikakeFrame* wgt, int cell) {
         const float z = wgt->gameObject()
@@ -103,8 +105,8 @@ TEST_F(ZukeiTest, TurningPicturesKeepTheirAnglesBetweenVisits) {
     };
     auto* wgt = make();
     wgt->gameObject()->find("GrpZukei/Image4")->transform().setLocalEulerAngles({30.f, 0.f, 10.f});
-    wgt->OnButton1();
-    for (int i = 0; i < 3; ++i) wgt->OnButton4();  // replaces whatever rotation it had
+    Tap(wgt, "OnButton1");
+    for (int i = 0; i < 3; ++i) Tap(wgt, "OnButton4");  // replaces whatever rotation it had
     EXPECT_EQ(wgt->gameObject()->find("GrpZukei/Image4")->transform().localEulerAngles().x, 0.f);
     EXPECT_EQ(angle(wgt, 4), 90);  // -270
     wgt->OnOKButton();
@@ -114,7 +116,7 @@ TEST_F(ZukeiTest, TurningPicturesKeepTheirAnglesBetweenVisits) {
     auto* again = make();
     EXPECT_EQ(angle(again, 1), 270);  // -90
     EXPECT_EQ(angle(again, 4), 90);
-    again->OnButton4();  // the fourth tap: back to 0
+    Tap(again, "OnButton4");  // the fourth tap: back to 0
     EXPECT_EQ(angle(again, 4), 0);
     AC::NoSaveGameDataInit();
     EXPECT_EQ(angle(make(), 1), 0);
@@ -122,22 +124,22 @@ TEST_F(ZukeiTest, TurningPicturesKeepTheirAnglesBetweenVisits) {
 
 TEST_F(ZukeiTest, CellsOfTheirOwnSetsWrapAtTheirOwnCounts) {
     auto* wgt = Cells<UnitShikakeZukeiSuji2x2>(4, [](UnitShikakeZukeiSuji2x2& x) {
-        x.m_Zukei1Sprite = Sprites("A", 1);
-        x.m_Zukei2Sprite = Sprites("B", 2);
-        x.m_Zukei3Sprite = Sprites("C", 3);
-        x.m_Zukei4Sprite = Sprites("D", 5);
-        x.m_Kaito = {0, 1, 2, 4};
+        x.m_ZukeiSprite[0] = Sprites("A", 1);
+        x.m_ZukeiSprite[1] = Sprites("B", 2);
+        x.m_ZukeiSprite[2] = Sprites("C", 3);
+        x.m_ZukeiSprite[3] = Sprites("D", 5);
+        x.m_Answer = {0, 1, 2, 4};
     });
     for (int t = 0; t < 3; ++t) {
-        wgt->OnButton1();
-        wgt->OnButton2();
-        wgt->OnButton3();
-        wgt->OnButton4();
+        Tap(wgt, "OnButton1");
+        Tap(wgt, "OnButton2");
+        Tap(wgt, "OnButton3");
+        Tap(wgt, "OnButton4");
     }
     EXPECT_EQ(Shown(wgt, 4), "A0 B1 C0 D3");
-    wgt->OnButton3();
-    wgt->OnButton3();
-    wgt->OnButton4();
+    Tap(wgt, "OnButton3");
+    Tap(wgt, "OnButton3");
+    Tap(wgt, "OnButton4");
     wgt->OnOKButton();
     EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
 }

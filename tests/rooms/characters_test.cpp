@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/animation/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "rooms/characters/fukidashi_kumo.h"

@@ -8,8 +8,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/platform/executor.h"
+#include "engine/threads/executor.h"
 #include "engine/platform/files/png.h"
+#include "engine/platform/dump_sections.h"
 #include "engine/platform/log.h"
 #include "engine/render/runtime_pictures.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,23 +21,8 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, DumpFields::Provider>>& DumpFields::fields() {
-    static std::vector<std::pair<std::string, Provider>> f;
-    return f;
-}
-
-void DumpFields::add(const std::string& name, Provider p) {
-    for (auto& [n, prov] : fields())
-        if (n == name) {
-            prov = std::move(p);
-            return;
-        }
-    fields().emplace_back(name, std::move(p));
-}
-
-nlohmann::json DumpFields::collect() {
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [n, p] : fields()) j[n] = p();
+nlohmann::json dumpLine() {
+    nlohmann::json j = DumpSections::collect();
     nlohmann::json st = nlohmann::json::object();
     for (auto& [k, e] : store().entries()) {
         switch (e.type) {
@@ -52,8 +38,8 @@ nlohmann::json DumpFields::collect() {
     return j;
 }
 
-std::string DumpFields::line() {
-    return collect().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string dumpLineText() {
+    return dumpLine().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // ---------------------------------------------------------------- numbers
@@ -290,7 +276,7 @@ ScriptRunner::ScriptRunner() {
     addParsedCommand("dump", [this](const std::vector<std::string>& a, std::string& err) {
         if (!a.empty()) return fail(err, "usage: dump");
         return std::optional<Action>([this](std::string&) {
-            if (out_) *out_ << DumpFields::line() << "\n" << std::flush;
+            if (out_) *out_ << dumpLineText() << "\n" << std::flush;
             return true;
         });
     });

@@ -18,25 +18,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/message/arg.h"
+#include "engine/scene/arg.h"
 
 namespace engine {
 
 class SceneObject;
 
-// Fields of the dump line. The engine adds "store" and "log"; the game adds its own state.
-class DumpFields {
-public:
-    using Provider = std::function<nlohmann::json()>;
-    static void add(const std::string& name, Provider p);
-    static nlohmann::json collect();  // every field, in the order they were added
-    // collect() as one line of JSON; text that is not UTF-8 (a damaged value, a logged
-    // script word) is written with replacement characters.
-    static std::string line();
-
-private:
-    static std::vector<std::pair<std::string, Provider>>& fields();
-};
+// The whole dump line: the game's sections (DumpSections), then "store" and "log".
+nlohmann::json dumpLine();
+// dumpLine() as one line of JSON; text that is not UTF-8 (a damaged value, a logged script
+// word) is written with replacement characters.
+std::string dumpLineText();
 
 // The exit status of a run ended by `crash`.
 inline constexpr int kCrashStatus = 3;
