@@ -4,7 +4,7 @@
 
 #include "core/support/get_aspect.h"
 #include "core/support/send.h"
-#include "engine/platform/adverts/advert_network.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/message/class_info.h"
-#include "engine/platform/adverts/adverts.h"
+#include "engine/adverts/adverts.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

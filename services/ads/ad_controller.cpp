@@ -2,7 +2,7 @@
 
 #include "core/state/const.h"
 #include "core/support/get_aspect.h"
-#include "engine/platform/adverts/advert_network.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The advert manager: four components on the object tagged "AdController" (this one,
 // AdBanner, AdInterstitial and AdRewardedVideo) that run every advert of the game on the
-// advert network (engine/platform/adverts/advert_network.h), plus the second network's banner
+// advert network (engine/adverts/advert_network.h), plus the second network's banner
 // on a child object (one for phones, one for tablets).
 //
 //   - "InitAdProc" (sent once at start-up unless adverts are off) starts the network and, on a
@@ -14,9 +14,9 @@
 //     show leaves no gate dead and no banner lost.
 //   - Small screens (both sides under 1000 pixels) never get a banner of either network.
 #include "core/ui/interstitial_advert.h"
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
-#include "engine/platform/adverts/second_banner_view.h"
+#include "engine/adverts/second_banner_view.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

@@ -16,8 +16,8 @@
 //   - Retry (busy, punch of "RetryButton/FrameImage") always asks for a new video, as from
 //     the failed state; close (punch of "CloseButton/CloseImage") closes, and a load still
 //     running then finds no board.
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

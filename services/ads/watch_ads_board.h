@@ -13,8 +13,8 @@
 // Template contract: m_CheckButtonObj and m_CloseButtonObj (the buttons' objects), whose taps
 // send "OnCheckButton" and "OnCloseButton" to the root; the photo board also has a child
 // "Text" that shows its term ("SetTermScreenShot", "SetTermThumbnailUnlock").
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

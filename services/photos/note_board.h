@@ -25,9 +25,9 @@
 // The buttons send the messages below to the root.
 #include <array>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
 #include "engine/render/runtime_pictures.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/ui_color.h"

@@ -5,7 +5,7 @@
 //   - GameScreenShotCanvas: each time the group becomes active, its child "ScreenShotButton"
 //     is put where the screen's shape wants it: (310, 418) on 3:4 and 41:59 screens, (260, 468)
 //     on 9:19 and 1:2 screens, (260, 418) on every other.
-#include "engine/message/class_info.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
 namespace kissa {

@@ -7,7 +7,6 @@
 
 #include "core/state/application_controller.h"
 #include "core/support/get_aspect.h"
-#include "engine/platform/executor.h"
 #include "engine/platform/files/data_folder.h"
 #include "engine/platform/files/files.h"
 #include "engine/platform/files/png.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "engine/threads/executor.h"
 
 namespace kissa {
 

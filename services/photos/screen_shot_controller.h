@@ -29,9 +29,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/message/class_info.h"
-#include "engine/message/codec.h"
 #include "engine/render/runtime_pictures.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

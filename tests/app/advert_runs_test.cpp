@@ -121,7 +121,8 @@ TEST_F(AdvertRunsTest, ACrashAroundAPhotoLeavesNoSlotNamingAMissingPicture) {
         ASSERT_EQ(again.status, 0) << again.out;
         ASSERT_EQ(again.dumps.size(), 1u);
         EXPECT_EQ(again.dumps[0]["store"]["ThumbnailInfo"], c.stored);
-        EXPECT_TRUE(kissa_test::logHas(again.dumps[0], "thumbnailInfo = 1 0 2 2")) << "slot 0 holds the photo";
+        EXPECT_TRUE(kissa_test::logHas(again.dumps[0], "thumbnailInfo = 1 0 2 2"))
+            << "slot 0 holds the photo";
         EXPECT_TRUE(engine::readPng(data_ / "ss1.png"));
     }
 }

@@ -11,7 +11,7 @@
 #include "core/state/application_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
-#include "engine/platform/adverts/advert_network.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"

@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/adverts/advert_network.h"
-#include "engine/platform/adverts/advert_options.h"
-#include "engine/platform/adverts/second_banner_view.h"
-#include "engine/platform/executor.h"
+#include "engine/adverts/advert_network.h"
+#include "engine/adverts/advert_options.h"
+#include "engine/adverts/second_banner_view.h"
 #include "engine/platform/reachability.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/threads/executor.h"
 #include "engine/ui/ui_input.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/adverts/advert_options.h"
+#include "engine/adverts/advert_options.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <string>
 
-#include "engine/platform/adverts/advert_network.h"
-#include "engine/platform/executor.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/platform/reachability.h"
+#include "engine/threads/executor.h"
 #include "services/ads/ad_controller.h"
 #include "services/ads/ad_rewarded_video.h"
 #include "tests/debug/game_world.h"

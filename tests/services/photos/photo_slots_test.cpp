@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/state/application_controller.h"
-#include "engine/platform/executor.h"
 #include "engine/platform/files/data_folder.h"
 #include "engine/platform/files/files.h"
 #include "engine/platform/files/png.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/store.h"
+#include "engine/threads/executor.h"
 #include "services/photos/screen_shot_controller.h"
 
 namespace kissa {
@@ -306,9 +306,11 @@ TEST_F(PhotoSlotsTest, ACrashBetweenThePhotoAndItsSlotLeavesNoSlotNamingAMissing
     EXPECT_EQ(store.getString("ThumbnailInfo"), "0022");
     EXPECT_EQ(states(), "1022") << "the photo is found on the next start";
     EXPECT_FALSE(again.GetLoadScreenShot()[0].empty());
-    for (int i = 0; i < SSC::SLOT_COUNT; ++i)
-        if (SSC::m_ThumbnailInfo[size_t(i)] == SSC::CONST_PIC_ARI)
+    for (int i = 0; i < SSC::SLOT_COUNT; ++i) {
+        if (SSC::m_ThumbnailInfo[size_t(i)] == SSC::CONST_PIC_ARI) {
             EXPECT_TRUE(engine::readPng(dir / again.m_FileName[size_t(i)])) << "slot " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // last dump, oldest first.
 #include <nlohmann/json.hpp>
 
-#include "engine/backends/headless/script.h"
-#include "engine/platform/adverts/advert_network.h"
+#include "engine/adverts/advert_network.h"
+#include "engine/platform/dump_sections.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,7 @@ nlohmann::json advertsSinceLastDump() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    DumpFields::add("adverts", advertsSinceLastDump);
+    DumpSections::add("adverts", advertsSinceLastDump);
     return true;
 }();
 

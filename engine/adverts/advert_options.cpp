@@ -1,4 +1,4 @@
-#include "engine/platform/adverts/advert_options.h"
+#include "engine/adverts/advert_options.h"
 
 #include <charconv>
 #include <cmath>

@@ -8,7 +8,7 @@
 //   --ads-show-fail-rate R        share of shows that fail, 0 to 1 (default 0)
 #include <string>
 
-#include "engine/platform/adverts/advert_network.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/platform/reachability.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// The adverts of the simulated advertising network (engine/platform/adverts/advert_network.h),
+// The adverts of the simulated advertising network (engine/adverts/advert_network.h),
 // in the shape a mobile advertising SDK gives them: a banner at the bottom of the screen, an
 // interstitial and a rewarded video, each made with a unit identifier, loaded with an empty
 // request, asked whether it is loaded, shown, destroyed.

@@ -1,4 +1,4 @@
-#include "engine/platform/adverts/advert_network.h"
+#include "engine/adverts/advert_network.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,10 +7,10 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/platform/adverts/second_banner_view.h"
-#include "engine/platform/executor.h"
+#include "engine/adverts/second_banner_view.h"
 #include "engine/platform/reachability.h"
 #include "engine/scene/object.h"
+#include "engine/threads/executor.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"

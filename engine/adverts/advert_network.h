@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/adverts/adverts.h"
+#include "engine/adverts/adverts.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
 
