@@ -1,5 +1,5 @@
-// kissa-validate: the term table holds every term in each of the game's twelve languages
-// (Const::Language), so no player meets the English fallback or a bare key.
+// kissa-validate: the term table (every one of its files) holds every term in each of the game's twelve
+// languages (Const::Language), so no player meets the English fallback or a bare key.
 #include <string>
 
 #include "core/state/const.h"
@@ -11,10 +11,8 @@ namespace kissa {
 
 namespace {
 
-void checkTermLanguages(const engine::ContentIndex& index, engine::Report& report) {
-    const engine::ContentFile* file = index.find(engine::Localization::kTermTable);
-    if (!file) return;
-    const engine::TermTable table = engine::termTableOf(index);  // row faults: the engine's check
+void checkTermFile(const engine::ContentFile* file, engine::Report& report) {
+    const engine::TermTable table = engine::termTableOfFile(*file);  // row faults: the engine's check
     for (const std::string& term : table.terms()) {
         std::string missing;
         for (std::string_view code : Const::Language::CODES)
@@ -26,6 +24,10 @@ void checkTermLanguages(const engine::ContentIndex& index, engine::Report& repor
         for (std::string_view c : Const::Language::CODES) listed |= c == code;
         if (!listed) report.warning(file->file + ": \"" + code + "\" is none of the game's languages");
     }
+}
+
+void checkTermLanguages(const engine::ContentIndex& index, engine::Report& report) {
+    for (const engine::ContentFile* file : engine::termFilesOf(index)) checkTermFile(file, report);
 }
 
 [[maybe_unused]] const int kTermLanguagesCheck = engine::ContentChecks::add(checkTermLanguages);

@@ -1,6 +1,7 @@
 #include "engine/ui/localization.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
@@ -21,12 +22,29 @@ const TermTable& Localization::table() {
     loaded_ = true;
     loadedFrom_ = root;
     table_ = TermTable();
-    const Json* rows = resources().sheetList(kTermTable);  // a missing or malformed sheet is logged
-    if (!rows) return table_;
-    std::vector<std::string> errors;
-    table_ = TermTable::fromRows(*rows, errors);
-    for (const std::string& e : errors) Log::error(resources().filePath(kTermTable, ".json") + ": " + e);
+    std::vector<std::string> sheets{kTermTable};
+    for (std::string& g : termGroups(root)) sheets.push_back(std::move(g));
+    for (const std::string& sheet : sheets) {
+        const Json* rows = resources().sheetList(sheet);  // a missing or malformed sheet is logged
+        if (!rows) continue;
+        std::vector<std::string> errors;
+        table_.addRows(*rows, errors);
+        for (const std::string& e : errors) Log::error(resources().filePath(sheet, ".json") + ": " + e);
+    }
     return table_;
+}
+
+std::vector<std::string> Localization::termGroups(const std::string& contentRoot) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path folder = fs::path(contentRoot) / kTermGroupFolder;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json")
+            out.push_back(kTermGroupFolder + it->path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void Localization::setTable(TermTable table) {

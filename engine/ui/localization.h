@@ -5,8 +5,9 @@
 //   - A term missing in a language falls back to English, then to the term's key. Each case is
 //     logged once per world: a term without a text in the language, a term not in the table, a
 //     language with no texts at all (then English is shown, and its terms are not listed one by one).
-//   - The table is the content's "Localization/Terms" sheet (see term_table.h), read at first
-//     use and again when the content folder changes.
+//   - The table is the content's "Localization/Terms" sheet and its group sheets
+//     "Localization/Terms/<Group>" (see term_table.h), read at first use and again when the
+//     content folder changes.
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ class Text;
 class Localization : public Service {
 public:
     static constexpr const char* kTermTable = "Localization/Terms";
+    // The group sheets' folder below the content root, and their resource paths there, sorted.
+    static constexpr const char* kTermGroupFolder = "Localization/Terms/";
+    static std::vector<std::string> termGroups(const std::string& contentRoot);
     static constexpr const char* kFallbackLanguage = "en";
 
     explicit Localization(World&) {}

@@ -1,5 +1,7 @@
 #include "engine/ui/term_checks.h"
 
+#include <algorithm>
+
 #include "engine/scene/class_info.h"
 #include "engine/ui/localization.h"
 #include "engine/resources/validator.h"
@@ -74,18 +76,49 @@ void checkTerms(const ContentIndex& index, Report& report) {
 
 }  // namespace
 
-TermTable termTableOf(const ContentIndex& index, std::vector<std::string>* errors) {
-    const ContentFile* f = index.find(Localization::kTermTable);
-    if (!f || !f->parsed || !f->doc.is_object()) return {};
-    auto sheets = f->doc.find("sheets");
-    if (sheets == f->doc.end() || !sheets->is_array() || sheets->empty() || !(*sheets)[0].is_object())
-        return {};
+std::vector<const ContentFile*> termFilesOf(const ContentIndex& index) {
+    std::vector<const ContentFile*> out;
+    if (const ContentFile* main = index.find(Localization::kTermTable)) out.push_back(main);
+    std::vector<const ContentFile*> groups;
+    for (const ContentFile& f : index.files())
+        if (f.resource.starts_with(Localization::kTermGroupFolder)) groups.push_back(&f);
+    std::sort(groups.begin(), groups.end(),
+              [](const ContentFile* a, const ContentFile* b) { return a->resource < b->resource; });
+    out.insert(out.end(), groups.begin(), groups.end());
+    return out;
+}
+
+namespace {
+
+const Json* termRowsOf(const ContentFile& f) {
+    if (!f.parsed || !f.doc.is_object()) return nullptr;
+    auto sheets = f.doc.find("sheets");
+    if (sheets == f.doc.end() || !sheets->is_array() || sheets->empty() || !(*sheets)[0].is_object())
+        return nullptr;
     auto list = (*sheets)[0].find("list");
-    if (list == (*sheets)[0].end()) return {};
+    return list == (*sheets)[0].end() ? nullptr : &*list;
+}
+
+void addTermRows(TermTable& t, const ContentFile& f, std::vector<std::string>* errors) {
+    const Json* rows = termRowsOf(f);
+    if (!rows) return;
     std::vector<std::string> faults;
-    TermTable t = TermTable::fromRows(*list, faults);
+    t.addRows(*rows, faults);
     if (errors)
-        for (const std::string& e : faults) errors->push_back(f->file + ": /sheets/0/list: " + e);
+        for (const std::string& e : faults) errors->push_back(f.file + ": /sheets/0/list: " + e);
+}
+
+}  // namespace
+
+TermTable termTableOf(const ContentIndex& index, std::vector<std::string>* errors) {
+    TermTable t;
+    for (const ContentFile* f : termFilesOf(index)) addTermRows(t, *f, errors);
+    return t;
+}
+
+TermTable termTableOfFile(const ContentFile& file) {
+    TermTable t;
+    addTermRows(t, file, nullptr);
     return t;
 }
 

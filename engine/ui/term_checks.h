@@ -9,9 +9,14 @@
 namespace engine {
 
 class ContentIndex;
+struct ContentFile;
 
-// The content folder's term table, read as the game reads it; empty when there is none.
-// Row faults go to `errors` (file: path: fault) when given.
+// The content folder's term table, read as the game reads it (the main sheet, then the group
+// sheets in name order); empty when there is none. Row faults go to `errors` (file: path: fault)
+// when given.
 TermTable termTableOf(const ContentIndex& index, std::vector<std::string>* errors = nullptr);
+// The files it is read from, in that order, and the rows of one of them alone.
+std::vector<const ContentFile*> termFilesOf(const ContentIndex& index);
+TermTable termTableOfFile(const ContentFile& file);
 
 }  // namespace engine

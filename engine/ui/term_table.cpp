@@ -4,9 +4,15 @@ namespace engine {
 
 TermTable TermTable::fromRows(const Json& rows, std::vector<std::string>& errors) {
     TermTable t;
+    t.addRows(rows, errors);
+    return t;
+}
+
+void TermTable::addRows(const Json& rows, std::vector<std::string>& errors) {
+    TermTable& t = *this;
     if (!rows.is_array()) {
         errors.push_back("expected a list of rows, got " + std::string(rows.type_name()));
-        return t;
+        return;
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
@@ -37,7 +43,6 @@ TermTable TermTable::fromRows(const Json& rows, std::vector<std::string>& errors
             t.set(key, it.key(), it->get<std::string>());
         }
     }
-    return t;
 }
 
 void TermTable::set(const std::string& term, const std::string& language, std::string text) {

@@ -1,6 +1,7 @@
 #pragma once
-// The term table: every text the game shows, by term and language. It is a data sheet
-// ("Localization/Terms"), one row per term:
+// The term table: every text the game shows, by term and language. It is the data sheet
+// "Localization/Terms" and the group sheets beside it, "Localization/Terms/<Group>" (one file per
+// part of the game, read in name order), one row per term:
 //   {"term": "Board/Menu", "en": "Menu", "ja": "メニュー", ...}
 // Keys other than "term" are language codes ("en", "ja", "zh-CN", ...); "//" keys are
 // comments. An empty text counts as missing, so a row can name a language it lacks.
@@ -19,6 +20,8 @@ public:
     // Reads the rows of the sheet's list. Bad rows (no term, a text that is no string, a term
     // twice) are skipped or cut back, each with a line in `errors` ("row 3: ..."); the rest is kept.
     static TermTable fromRows(const Json& rows, std::vector<std::string>& errors);
+    // The same rows added to this table; a term the table has already is a bad row.
+    void addRows(const Json& rows, std::vector<std::string>& errors);
 
     // The term's text in the language, or nullptr.
     const std::string* find(std::string_view term, std::string_view language) const;

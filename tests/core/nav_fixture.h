@@ -59,7 +59,10 @@ inline int countHeard(const std::string& what) {
             X(CloseProc) X(DispMessageFailToLoad) X(DispMessageAdLoading) X(DispMessageNotConnect)       \
                 X(OnBackMsg) X(Arrived220) X(Arrived234) X(Arrived238) X(MoveEndMsg1) X(MoveEndMsg2)     \
                     X(MoveEndMsg3) X(Delayed1) X(Start280) X(Left280) X(Poke) X(Once) X(RightButtonProc) \
-                        X(OpenHiraki) X(Probe)
+                        X(OpenHiraki) X(Probe)                                                           \
+                            X(DispHintUI) X(UnDispHintUI) X(PlaySystemButtonTapSound) X(DispAnswerBoard)     \
+                                X(DispWatchAdsAnswerBoard) X(HintStarted) X(HintEnded) X(AnswerEnded)        \
+                                    X(PageTwoShown)
 
 class NavRecorder : public engine::Component {
     KISSA_COMPONENT(NavRecorder, engine::Component)

@@ -33,6 +33,14 @@ json jigsawParts(bool one, bool two, bool three, bool four) {
                         {{"item", 4}, {"shown", four}}});
 }
 
+// The dump's entries of the jigsaw parts only: the rooms name more pick-up objects besides.
+json jigsawEntries(const json& pickUpObjects) {
+    json out = json::array();
+    for (const json& e : pickUpObjects)
+        if (e["item"].get<int>() >= 1 && e["item"].get<int>() <= 4) out.push_back(e);
+    return out;
+}
+
 TEST(PickUpObjects, ATakenItemStaysOutOfTheRoomOnEveryRebuild) {
     const fs::path store = kissa_test::freshStorePath("pickups");
     const auto first = play(store,
@@ -55,12 +63,12 @@ TEST(PickUpObjects, ATakenItemStaysOutOfTheRoomOnEveryRebuild) {
     ASSERT_EQ(first.dumps.size(), 3u) << first.out;
     ASSERT_EQ(second.dumps.size(), 1u) << second.out;
 
-    EXPECT_EQ(first.dumps[0]["pickUpObjects"], jigsawParts(true, true, true, true)) << "a new game";
+    EXPECT_EQ(jigsawEntries(first.dumps[0]["pickUpObjects"]), jigsawParts(true, true, true, true)) << "a new game";
     EXPECT_EQ(first.dumps[1]["items"].get<std::string>().at(4), '1');
-    EXPECT_EQ(first.dumps[1]["pickUpObjects"], jigsawParts(true, true, true, false)) << "taken";
-    EXPECT_EQ(first.dumps[2]["pickUpObjects"], jigsawParts(true, true, true, false))
+    EXPECT_EQ(jigsawEntries(first.dumps[1]["pickUpObjects"]), jigsawParts(true, true, true, false)) << "taken";
+    EXPECT_EQ(jigsawEntries(first.dumps[2]["pickUpObjects"]), jigsawParts(true, true, true, false))
         << "the title rebuilt the room";
-    EXPECT_EQ(second.dumps[0]["pickUpObjects"], jigsawParts(true, true, true, false)) << "the next start";
+    EXPECT_EQ(jigsawEntries(second.dumps[0]["pickUpObjects"]), jigsawParts(true, true, true, false)) << "the next start";
 }
 
 }  // namespace

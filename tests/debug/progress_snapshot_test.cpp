@@ -159,7 +159,12 @@ TEST_F(ProgressSnapshotTest, DamagedOrMissingValuesLoadAsAbsent) {
         const char* logged;                     // the key named in the log, or "" when only missing
     };
     auto noFlags = [](Progress& p) { p.events.fill(false); };
-    auto noItems = [](Progress& p) { p.items.fill(0); };
+    // With no item held the cake is not held either, and the sponges are out by then: the room
+    // lays out a fresh sponge, which takes the decoration back to bare.
+    auto noItems = [](Progress& p) {
+        p.items.fill(0);
+        p.cream = p.fruitsOut = p.fruitsIn = 0;
+    };
     auto emptySlot5 = [](Progress& p) { p.bar[4] = AC::EMPTY_SLOT; };
     const std::string flags = AC::EventInfoString(midGame().events);
     const Case cases[] = {

@@ -48,8 +48,15 @@ std::string savedGameDifferences(const json& dump, int k) {
     if (want.tenbinCoinCountSet) expectKey(Key::TenbinCoinCount, want.tenbinCoinCount);
     expectKey(Key::SaveGameOn, Const::SaveGame::DATA_ARI);
     expectKey(Key::SaveCoinCount, 5);
-    std::vector<std::string> absent = {Key::HintInfo, Key::AnswerInfo, Key::CakeCreamType,
-                                       Key::CakeFruitsOutType, Key::CakeFruitsInType};
+    std::vector<std::string> absent = {Key::HintInfo, Key::AnswerInfo};
+    // Once the sponges are laid out (51), the title's rebuild of the room lays out a fresh sponge
+    // to take, which writes the bare decoration; before that no decoration key exists.
+    for (const auto& key : {Key::CakeCreamType, Key::CakeFruitsOutType, Key::CakeFruitsInType}) {
+        if (want.events[51])
+            expectKey(key, 0);
+        else
+            absent.push_back(key);
+    }
     if (!want.tenbinCoinCountSet) absent.push_back(Key::TenbinCoinCount);
     for (const auto& key : absent)
         if (store.contains(key)) out << key << " = " << store[key] << ", want no key\n";
@@ -63,7 +70,7 @@ class StageSkipTest : public ::testing::TestWithParam<int> {};
 TEST_P(StageSkipTest, SkipThenContinue) {
     const int k = GetParam();
     const fs::path store = kissa_test::freshStorePath("skip" + std::to_string(k));
-    const bool next = fs::exists(stageFile(k + 1));
+    const bool next = playable(k + 1);
     const auto r = playScript(store, skipScript(k) + readFile(kDir / "continue.txt") + "dump\n" +
                                          (next ? readFile(stageFile(k + 1)) : ""));
     fs::remove(store);

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # The windowed game under Xvfb and Mesa's software renderer, driven by scripts:
 #   - the boot screen, the title and screen 100 are drawn and differ from one another;
+#   - the upstairs kitchen (710, 730, 840) is drawn;
 #   - a tap at the pixel centre of an arrow moves to another screen;
 #   - texts in the twelve languages (Japanese and Arabic checked) leave ink with the Noto fonts;
 #   - shapes, sprites, the overlay camera over the UI (and its depth setting), scroll clipping,
 #     a tapped button moving a slider;
 #   - a picture made at run time (read back from a PNG file) drawn like any sprite;
+#   - culled back faces never show as holes: the inside of a box around the camera, mirrored
+#     shapes (a marker inside each stays hidden), a box the near plane cuts open;
+#   - screenshots are the logical screen whatever the window's size and shape; the window itself
+#     is drawn at its own size, the screen fitted in with black bars;
 #   - a URL reaches the opener as one argument, no shell involved; other schemes are refused;
 #   - the real-time loop draws and quits cleanly on a quit request (SIGTERM, as SDL turns it into one);
 #   - adverts on the simulated network (banners, a rewarded video's stand-in) and the photo notebook's
@@ -105,6 +110,27 @@ EOS
   check "$shot" differ "$out/screen100.png" "$out/after-arrow.png"
 fi
 
+# ---- the upstairs kitchen in the skip board's states: 710 and the bowl on 730 with the five
+# ingredients in (after stage 11), the decoration counter on 840 with the strawberries (after 23)
+kitchen_script() {  # kitchen_script STAGE SCREEN...
+  printf 'wait 1\nsend UIController DispTestSkipBoard\nframes 1\n'
+  printf 'tap CanvasUI/PanelCanvas/TestSkipBoard/P1Obj/SkipButton%s\nframes 1\n' "$1"
+  printf 'tap CanvasUI/TitleUIObj/ContinueButton\nwait 1\n'
+  shift
+  for s in "$@"; do printf 'send PanelWall OnScreenButton %s\nwait 1.5\nscreenshot %s\n' "$s" "$out/kitchen-$s.png"; done
+  printf 'dump\n'
+}
+kitchen_script 11 710 730 > "$work/kitchen.script"
+if game kitchen; then pass; else fail "the kitchen run (see $out/kitchen.log)"; fi
+check test "$(screen_of < "$out/kitchen.out")" = 730
+kitchen_script 23 840 > "$work/counter.script"
+if game counter; then pass; else fail "the decoration counter run (see $out/counter.log)"; fi
+check test "$(screen_of < "$out/counter.out")" = 840
+for s in 710 730 840; do check "$shot" drawn "$out/kitchen-$s.png"; done
+check "$shot" differ "$out/kitchen-710.png" "$out/kitchen-730.png" "$out/kitchen-840.png"
+check "$shot" ink "$out/kitchen-730.png" 340 1100 400 300 0.05  # the bowl in the middle of the view
+check "$shot" ink "$out/kitchen-840.png" 840 1000 200 200 0.05  # the strawberries in their bowl
+
 # ---- texts in twelve languages
 cat > "$work/texts.script" << EOS
 frames 2
@@ -143,6 +169,36 @@ screenshot $out/stage-overlay-off.png
 EOS
 if game stage-under --content "$fixtures" --scene stage --overlay-depth 5; then pass; else fail "the overlay-depth run"; fi
 check "$shot" color "$out/stage-overlay-off.png" 540 960 250 250 250  # the board now covers the item
+# The UI in a half-size window: texts drawn at their shown size still leave ink, the knob is in place.
+printf 'frames 2\nwindow-shot %s\n' "$out/stage-window.png" > "$work/stage-window.script"
+if game stage-window --content "$fixtures" --scene stage --window 540x960; then pass; else fail "the half-size stage run"; fi
+check "$shot" ink "$out/stage-window.png" 45 785 450 50 0.02       # mixed-script label
+check "$shot" color "$out/stage-window.png" 182 300 255 255 255 20  # slider knob at 0.25
+check "$shot" color "$out/stage-window.png" 270 480 255 0 255      # the item camera over the board
+
+# ---- back faces: seen from inside, mirrored, cut open by the near plane (shapes glow in flat
+# colours, so every pixel is exact); the same picture from a window of another size and shape
+cat > "$work/inside.script" << EOS
+frames 2
+screenshot $out/inside.png
+EOS
+if game inside --content "$fixtures" --scene inside; then pass; else fail "the inside run"; fi
+check "$shot" color "$out/inside.png" 540 960 200 180 120 0  # the room box around the camera
+check "$shot" color "$out/inside.png" 540 1360 0 255 0 0     # mirrored ball, its marker hidden
+check "$shot" color "$out/inside.png" 264 601 0 0 255 0      # mirrored can
+check "$shot" color "$out/inside.png" 831 535 255 255 0 0    # mirrored box
+check "$shot" color "$out/inside.png" 10 10 255 0 255 0      # the box the near plane cuts
+sed "s|inside.png|inside-small.png|" "$work/inside.script" > "$work/inside-small.script"
+if game inside-small --content "$fixtures" --scene inside --window 300x700; then pass; else fail "the small window run"; fi
+check "$shot" same "$out/inside.png" "$out/inside-small.png"
+# The window as shown: 700x960 holds the screen at half size between bars 80 pixels wide.
+printf 'frames 2\nwindow-shot %s\n' "$out/inside-window.png" > "$work/inside-window.script"
+if game inside-window --content "$fixtures" --scene inside --window 700x960; then pass; else fail "the window-shot run"; fi
+check "$shot" color "$out/inside-window.png" 40 480 0 0 0 0        # left bar
+check "$shot" color "$out/inside-window.png" 660 480 0 0 0 0       # right bar
+check "$shot" color "$out/inside-window.png" 350 480 200 180 120 0  # the room, (540, 960) on the screen
+check "$shot" color "$out/inside-window.png" 350 680 0 255 0 0      # the ball, (540, 1360)
+check "$shot" color "$out/inside-window.png" 85 5 255 0 255 0       # the cut box, (10, 10)
 
 # ---- a picture made at run time (as a photo read back from disk) is drawn like any sprite
 cat > "$work/runtime-picture.script" << EOS

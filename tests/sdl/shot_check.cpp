@@ -7,6 +7,10 @@
 //                                              the rectangle's commonest colour: something is written there
 //   kissa-shot-check color A.png X Y R G B [TOL]  the pixel at X Y (logical, origin bottom-left) is that
 //                                              colour, each channel within TOL (default 12)
+//   kissa-shot-check same A.png B.png [TOL] [DIFF.png]  A and B are alike: no channel differs by more
+//                                              than TOL (default 0); prints how many pixels differ and
+//                                              where (logical, origin bottom-left), and writes them
+//                                              white on black to DIFF.png
 // Exit 0 when the check holds, 1 when it does not, 2 on bad arguments or unreadable files.
 #include <algorithm>
 #include <cstdio>
@@ -62,8 +66,35 @@ double inkShare(const ImageRGBA& img, int x0, int y0, int x1, int y1) {
 int usage() {
     std::fprintf(stderr,
                  "usage: kissa-shot-check drawn A.png | differ A.png B.png... | ink A.png X Y W H [MIN] |\n"
-                 "       color A.png X Y R G B [TOL]\n");
+                 "       color A.png X Y R G B [TOL] | same A.png B.png [TOL] [DIFF.png]\n");
     return 2;
+}
+
+// Pixels of a and b (the same size) that differ by more than `tolerance` in a channel.
+int same(const ImageRGBA& a, const ImageRGBA& b, int tolerance, const char* diffPath, const char* names) {
+    ImageRGBA diff{a.width, a.height, std::vector<uint8_t>(a.pixels.size(), 0)};
+    size_t count = 0;
+    int x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            uint8_t* d = &diff.pixels[(size_t(y) * size_t(a.width) + size_t(x)) * 4];
+            d[3] = 255;
+            if (near(at(a, x, y), at(b, x, y), tolerance)) continue;
+            ++count;
+            d[0] = d[1] = d[2] = 255;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    if (diffPath && !engine::writePng(diffPath, diff.width, diff.height, diff.pixels)) {
+        std::fprintf(stderr, "shot-check: cannot write %s\n", diffPath);
+        return 2;
+    }
+    if (count == 0) {
+        std::printf("shot-check: ok same %s\n", names);
+        return 0;
+    }
+    std::printf("shot-check: FAIL same %s: %zu pixels differ, within x %d..%d y %d..%d\n", names, count, x0,
+                x1, a.height - 1 - y1, a.height - 1 - y0);
+    return 1;
 }
 
 }  // namespace
@@ -139,6 +170,17 @@ int main(int argc, char** argv) {
         std::printf("shot-check: %s color %s %d %d is %d %d %d (wanted %d %d %d)\n", ok ? "ok" : "FAIL",
                     argv[2], x, y, p[0], p[1], p[2], want[0], want[1], want[2]);
         return ok ? 0 : 1;
+    }
+    if (cmd == "same" && argc >= 4 && argc <= 6) {
+        ImageRGBA a, b;
+        if (!load(argv[2], a) || !load(argv[3], b)) return 2;
+        if (a.width != b.width || a.height != b.height) {
+            std::printf("shot-check: FAIL same %s %s: %dx%d against %dx%d\n", argv[2], argv[3], a.width,
+                        a.height, b.width, b.height);
+            return 1;
+        }
+        std::string names = std::string(argv[2]) + " " + argv[3];
+        return same(a, b, argc >= 5 ? std::atoi(argv[4]) : 0, argc == 6 ? argv[5] : nullptr, names.c_str());
     }
     return usage();
 }

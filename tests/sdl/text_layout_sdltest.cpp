@@ -36,10 +36,10 @@ std::u32string lineText(const TextLine& l) {
     return s;
 }
 
-std::vector<std::u32string> lines(std::u32string_view text, float wrap) {
+std::vector<std::u32string> lines(std::u32string_view text, float wrap, const std::string& language = "") {
     FakeFonts f;
     std::vector<std::u32string> out;
-    for (const TextLine& l : layoutText(text, wrap, f)) out.push_back(lineText(l));
+    for (const TextLine& l : layoutText(text, wrap, f, language)) out.push_back(lineText(l));
     return out;
 }
 
@@ -66,6 +66,90 @@ TEST(TextLayout, BreaksLines) {
          {U"a bc"}},
     };
     for (const Case& c : cases) EXPECT_EQ(lines(c.text, c.wrap), c.want) << c.what;
+}
+
+// Each language wrapped as its readers expect. Latin letters and digits are 10 pixels wide,
+// Chinese, Japanese and Korean characters 20.
+TEST(TextLayout, WrapsAsReadersOfEachLanguageExpect) {
+    struct Case {
+        const char* what;
+        const char* language;
+        std::u32string text;
+        float wrap;
+        std::vector<std::u32string> want;
+    };
+    const Case cases[] = {
+        {"Japanese breaks between kana, never inside a Latin word",
+         "ja",
+         U"これはKissaです",
+         100,
+         {U"これは", U"Kissaです"}},
+        {"the prolonged sound mark does not start a line",
+         "ja",
+         U"カレーです",
+         40,
+         {U"カ", U"レー", U"です"}},
+        {"nor do small kana", "ja", U"ねえちょっと", 60, {U"ねえ", U"ちょっ", U"と"}},
+        {"Chinese between characters, its marks kept with the one before",
+         "zh",
+         U"我喜欢猫。你呢？",
+         80,
+         {U"我喜欢", U"猫。你", U"呢？"}},
+        {"Korean between words, not between syllables",
+         "ko",
+         U"한국어 텍스트입니다",
+         130,
+         {U"한국어", U"텍스트입니다"}},
+        {"a Korean word wider than the line is still broken",
+         "ko",
+         U"가나다라마바",
+         60,
+         {U"가나다", U"라마바"}},
+        {"English after a hyphen too", "en", U"well-known fact", 60, {U"well-", U"known", U"fact"}},
+        {"a number stays whole with its point and percent",
+         "en",
+         U"Sale 12.5% today",
+         60,
+         {U"Sale", U"12.5%", U"today"}},
+        {"a mark is never cut from its letter",
+         "",
+         U"e\u0301e\u0301e\u0301",
+         15,
+         {U"e\u0301", U"e\u0301", U"e\u0301"}},
+        {"a line separator ends the line", "en", U"one\u2028two", 0, {U"one", U"two"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lines(c.text, c.wrap, c.language), c.want) << c.what;
+}
+
+// Arabic with numbers: the runs of each line as shown, left to right. The words read from
+// the right; every number reads left to right and keeps its place in the sentence.
+TEST(TextLayout, ArabicWithNumbersReadsFromTheRight) {
+    struct Case {
+        const char* what;
+        std::u32string text;
+        float wrap;
+        std::vector<std::vector<std::u32string>> want;
+    };
+    const Case cases[] = {
+        {"a number inside the sentence", U"عدد 12345 كبير", 0, {{U" كبير", U"12345", U"عدد "}}},
+        {"wrapped: the first line holds the first words in reading order",
+         U"عدد 12345 كبير",
+         90,
+         {{U"12345", U"عدد "}, {U"كبير"}}},
+        {"a decimal number is one run", U"السعر 12.5 دينار", 0, {{U" دينار", U"12.5", U"السعر "}}},
+        {"a number that opens the sentence is read first, at the right", U"5 قطط", 0, {{U" قطط", U"5"}}},
+        {"Arabic-Indic digits read left to right as well", U"عدد ١٢٣", 0, {{U"١٢٣", U"عدد "}}},
+    };
+    FakeFonts f;
+    for (const Case& c : cases) {
+        std::vector<std::vector<std::u32string>> got;
+        for (const TextLine& l : layoutText(c.text, c.wrap, f)) {
+            EXPECT_TRUE(l.rtl) << c.what;
+            got.emplace_back();
+            for (const TextRun& r : l.runs) got.back().push_back(r.text);
+        }
+        EXPECT_EQ(got, c.want) << c.what;
+    }
 }
 
 TEST(TextLayout, RightToLeftParagraphOrdersRunsFromTheRight) {

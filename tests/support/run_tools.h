@@ -19,10 +19,13 @@ struct ToolRun {
 };
 
 // `commandLine` starts with the executable's name in the build folder ("kissa-validate DIR").
-// Without stderr, nothing can land inside a long dump line.
+// Without stderr, nothing can land inside a long dump line. The tool's data folder (analytics log,
+// photos) is one temporary folder for every test run, never the user's.
 inline ToolRun runTool(const std::string& commandLine, bool withStderr = true) {
     ToolRun r;
-    const std::string cmd = std::string(KISSA_BINARY_DIR) + "/" + commandLine + (withStderr ? " 2>&1" : " 2>/dev/null");
+    const std::string data = (std::filesystem::temp_directory_path() / "kissa-test-data").string();
+    const std::string cmd = "KISSA_DATA_DIR='" + data + "' " + std::string(KISSA_BINARY_DIR) + "/" +
+                            commandLine + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* p = ::popen(cmd.c_str(), "r");
     std::array<char, 8192> buf{};
     while (p && std::fgets(buf.data(), int(buf.size()), p)) r.out += buf.data();

@@ -5,6 +5,8 @@
 //
 // tests/walkthrough/stageNN.txt holds the runner commands of stage NN. Each starts on screen 100,
 // right after the title (play always resumes there), and may leave the game on any screen.
+// At the start of every stage the bot also opens the hint, as a player stuck there would, and
+// checks that it names the next unset flag of the story table; then it closes the hint and plays on.
 // The comparison covers the flags, the item states, what the bar holds and the two coin
 // counters. The kitchen cake is left out: it is given again for every guest and belongs to no
 // stage. Bar positions are not compared, only what the bar holds: inside a stage the order of
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store.h"
 #include "rooms/story_stages.h"
+#include "services/hints/hint_choice.h"
 #include "tests/support/run_tools.h"
 
 namespace kissa::walkthrough {
@@ -45,6 +49,42 @@ inline std::string readFile(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The screens a stage file taps on ("PanelWall/PanelWallCanvas/Screen521/...") that have no template
+// in the built-in content yet: the zones are made one by one, and such a stage cannot be played.
+inline std::vector<int> missingScreens(int k) {
+    std::vector<int> missing;
+    const std::string text = readFile(stageFile(k));
+    const std::regex screen("/Screen([0-9]{3})/");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator(); ++it) {
+        const int n = std::stoi((*it)[1].str());
+        const fs::path file = fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + std::to_string(n) + ".json");
+        if (!fs::exists(file) && std::find(missing.begin(), missing.end(), n) == missing.end()) missing.push_back(n);
+    }
+    return missing;
+}
+
+// Whether stage k has a file and every screen it taps on exists.
+inline bool playable(int k) {
+    return fs::exists(stageFile(k)) && missingScreens(k).empty();
+}
+
+// The walk from screen 100 up to the upstairs landing (tests/walkthrough/way-up.txt), word for word as
+// the upstairs stages begin.
+inline std::string wayUp() {
+    return readFile(kDir / "way-up.txt");
+}
+
+// Stage k's file with its walk up replaced by a move straight to the landing (707, the gate being
+// open), so that the upstairs part plays whatever the shop's screens; empty for a stage that does
+// not begin with the walk up.
+inline std::string fromTheLanding(int k) {
+    std::string text = readFile(stageFile(k));
+    const std::string up = wayUp();
+    const size_t at = text.find(up);
+    if (up.empty() || at == std::string::npos) return "";
+    return text.replace(at, up.size(), "send PanelWall OnScreenButton 707\nwait 1\n");
 }
 
 // The stage files that exist, in order.
@@ -78,6 +118,35 @@ inline kissa_test::ToolRun playScript(const fs::path& storePath, const std::stri
 // The prologue (a file under tests/walkthrough), then stage k.
 inline kissa_test::ToolRun playStage(const fs::path& storePath, const std::string& prologue, int k) {
     return playScript(storePath, readFile(kDir / prologue) + readFile(stageFile(k)));
+}
+
+// The hint a player gets on screen 100 at the start of stage k: the stage's first flag that a hint
+// leads to (the order list holds it; the flags that code sets on its own have no hint).
+inline int storyHintAtStage(int k) {
+    const auto& order = HintJunbanTable();
+    for (int e : StoryStages()[size_t(k - 1)].flags)
+        if (std::find(order.begin(), order.end(), e) != order.end()) return e;
+    return 0;
+}
+
+// The prologue, the hint opened on screen 100 and closed again (with a dump while it shows), then
+// stage k.
+inline kissa_test::ToolRun playStageAfterHint(const fs::path& storePath, const std::string& prologue, int k) {
+    const std::string hint = "CanvasUI/PanelCanvas/HintBoard/Hint" + std::to_string(storyHintAtStage(k));
+    return playScript(storePath,
+                      readFile(kDir / prologue) +
+                          "tap CanvasUI/GameUIObj/GameUICanvas/MenuObj/HintButton\nwait 0.5\ndump\n"
+                          "tap " +
+                          hint + "/HintCloseButton\nwait 0.5\n" + readFile(stageFile(k)));
+}
+
+// The first dump of the run shows the hint the story table names for stage k, and nothing else.
+inline void expectStoryHint(const kissa_test::ToolRun& r, int k) {
+    ASSERT_FALSE(r.dumps.empty()) << "stage " << k << ":\n" << r.out;
+    const json& views = r.dumps.front()["analytics"];
+    const json want = {{"event", "hint_watch"}, {"hint_no", storyHintAtStage(k)}};
+    EXPECT_TRUE(std::find(views.begin(), views.end(), want) != views.end())
+        << "stage " << k << ": the hint shown: " << views;
 }
 
 inline int storeInt(const json& dump, const std::string& key) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_scene.h"
@@ -67,6 +68,37 @@ void main() {
     oColor = vec4(rgb * uColor.a, uColor.a);
 })";
 
+// Flat faces under directional lights only: every point of a face is lit alike, so the light
+// is worked out once a vertex (as the per-pixel shader would) and not interpolated. This is
+// most of the frame's pixels (walls, floors, furniture), at a fraction of their cost.
+const char* kFaceLitVs = R"(#version 330 core
+in vec3 aPos; in vec3 aNormal; in vec2 aUv;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormalMat;
+uniform vec3 uAmbient; uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];   // directions the lights shine along
+uniform vec3 uLightColor[8];
+flat out vec3 vLight;
+void main() {
+    vec3 world = (uModel * vec4(aPos, 1.0)).xyz;
+    vec3 n = normalize(uNormalMat * aNormal);
+    if (dot(n, uEye - world) < 0.0) n = -n;
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i)
+        light += uLightColor[i] * max(dot(n, -normalize(uLightPos[i].xyz)), 0.0);
+    vLight = light;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+})";
+
+const char* kFaceLitFs = R"(#version 330 core
+flat in vec3 vLight;
+uniform vec4 uColor; uniform vec3 uEmission;
+out vec4 oColor;
+void main() {
+    vec3 rgb = uColor.rgb * vLight + uEmission;
+    oColor = vec4(rgb * uColor.a, uColor.a);
+})";
+
 const char* kUnlitVs = R"(#version 330 core
 in vec3 aPos; in vec3 aNormal; in vec2 aUv;
 uniform mat4 uMvp;
@@ -84,11 +116,6 @@ void main() {
     vec4 t = texture(uTex, vec2(vUv.x, 1.0 - vUv.y));   // textures are stored top row first
     oColor = t * vec4(uColor.rgb * uColor.a, uColor.a);
 })";
-
-struct Drawn {
-    Renderer* r;
-    float depth;
-};
 
 std::vector<uint8_t> knobPixels(int size) {
     std::vector<uint8_t> px(size_t(size) * size_t(size) * 4);
@@ -122,6 +149,26 @@ struct FrameRenderer::Lights {
     glm::vec3 ambient;
 };
 
+// One shape or sprite a camera draws this frame.
+struct FrameRenderer::ShapeDraw {
+    ShapeRenderer* shape = nullptr;  // or
+    SpriteRenderer* sprite = nullptr;
+    glm::mat4 model{1.f};
+    glm::vec4 colour{1.f};
+    float depth = 0.f;  // along the camera's view: of its centre; for opaque shapes, of its far side
+    bool closed = false, mirrored = false;
+    bool perFace = false;  // lit once a vertex
+};
+
+bool FrameRenderer::LitProgram::build(const char* vs, const char* fs, std::string& error) {
+    if (!program.build(vs, fs, error)) return false;
+    mvp = program.loc("uMvp"), model = program.loc("uModel"), normalMat = program.loc("uNormalMat");
+    color = program.loc("uColor"), emission = program.loc("uEmission"), ambient = program.loc("uAmbient");
+    eye = program.loc("uEye"), lightCount = program.loc("uLightCount"), lightPos = program.loc("uLightPos");
+    lightColor = program.loc("uLightColor"), lightRange = program.loc("uLightRange");
+    return true;
+}
+
 FrameRenderer::FrameRenderer(glm::ivec2 logical, RenderSettings s)
     : logical_(logical), settings_(std::move(s)) {}
 
@@ -134,8 +181,14 @@ FrameRenderer::~FrameRenderer() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
 }
 
-bool FrameRenderer::init(std::string& error) {
-    if (!lit_.build(kLitVs, kLitFs, error) || !unlit_.build(kUnlitVs, kUnlitFs, error)) return false;
+bool FrameRenderer::init(std::string& error, FontFiles fonts) {
+    if (!perPixel_.build(kLitVs, kLitFs, error) || !perFace_.build(kFaceLitVs, kFaceLitFs, error) ||
+        !unlit_.build(kUnlitVs, kUnlitFs, error))
+        return false;
+    unlitU_ = {unlit_.loc("uMvp"), unlit_.loc("uColor"), unlit_.loc("uTex")};
+    glUseProgram(unlit_.id());
+    glUniform1i(unlitU_.tex, 0);
+    glUseProgram(0);
     for (int k = 0; k < 5; ++k) {
         shapes_[k] = std::make_unique<GpuMesh>();
         shapes_[k]->upload(makeShapeMesh(ShapeKind(k)));
@@ -145,7 +198,14 @@ bool FrameRenderer::init(std::string& error) {
     white_ = uploadTexture(whitePixel, 1, 1, false, true);
     auto knob = knobPixels(64);
     knob_ = uploadTexture(knob.data(), 64, 64, true, false);
+    text_ = std::make_unique<TextRenderer>(std::move(fonts), settings_.hanLanguage);
+    uiProjection_ = glm::ortho(0.f, float(logical_.x), 0.f, float(logical_.y), -100000.f, 100000.f);
+    ready_ = true;
+    return true;
+}
 
+bool FrameRenderer::makeOffscreen(std::string& error) {
+    if (fbo_) return true;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
     if (logical_.x > maxSize || logical_.y > maxSize) {
@@ -163,15 +223,16 @@ bool FrameRenderer::init(std::string& error) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, logical_.x, logical_.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
         error = "the offscreen frame buffer is incomplete";
+        glDeleteRenderbuffers(1, &depth_);
+        glDeleteRenderbuffers(1, &colour_);
+        glDeleteFramebuffers(1, &fbo_);
+        fbo_ = colour_ = depth_ = 0;
         return false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    text_ =
-        std::make_unique<TextRenderer>(findFonts(fontSearchDirs(settings_.fontDirs)), settings_.hanLanguage);
-    uiProjection_ = glm::ortho(0.f, float(logical_.x), 0.f, float(logical_.y), -100000.f, 100000.f);
-    ready_ = true;
     return true;
 }
 
@@ -181,18 +242,78 @@ int FrameRenderer::overlayDepth(World&) const {
     return main ? main->depth() + 1 : 1;
 }
 
-void FrameRenderer::draw(World& world) {
+void FrameRenderer::drawToWindow(World& world, glm::ivec2 drawable) {
+    if (!ready_ || drawable.x <= 0 || drawable.y <= 0) return;
+    drawFrame(world, {0, drawable, fitLetterbox(logical_, drawable)});
+}
+
+void FrameRenderer::drawEmpty(glm::ivec2 drawable) {
     if (!ready_) return;
-    stats_ = {};
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, logical_.x, logical_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+std::optional<ImageRGBA> FrameRenderer::capture(World& world, PixelRect r) {
+    if (!ready_) return std::nullopt;
+    int x0 = std::clamp(r.x, 0, logical_.x), y0 = std::clamp(r.y, 0, logical_.y);
+    int x1 = std::clamp(r.x + r.w, 0, logical_.x), y1 = std::clamp(r.y + r.h, 0, logical_.y);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    std::string error;
+    if (!makeOffscreen(error)) {
+        Log::error("window: cannot capture the screen: " + error);
+        return std::nullopt;
+    }
+    drawFrame(world, {fbo_, logical_, {0, 0, logical_.x, logical_.y}});
+    return readPixels(fbo_, {x0, y0, x1 - x0, y1 - y0});
+}
+
+std::optional<ImageRGBA> FrameRenderer::readWindow(World& world, glm::ivec2 drawable) {
+    if (!ready_ || drawable.x <= 0 || drawable.y <= 0) return std::nullopt;
+    drawToWindow(world, drawable);
+    return readPixels(0, {0, 0, drawable.x, drawable.y});
+}
+
+ImageRGBA FrameRenderer::readPixels(GLuint fbo, PixelRect r) const {
+    ImageRGBA img;
+    img.width = r.w;
+    img.height = r.h;
+    std::vector<uint8_t> up(size_t(img.width) * size_t(img.height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    if (fbo == 0) glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(r.x, r.y, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    img.pixels.resize(up.size());
+    const size_t row = size_t(img.width) * 4;
+    for (int y = 0; y < img.height; ++y)
+        std::copy_n(up.data() + size_t(img.height - 1 - y) * row, row, img.pixels.data() + size_t(y) * row);
+    for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+    return img;
+}
+
+PixelRect FrameRenderer::toTarget(const PixelRect& r) const {
+    const PixelRect& b = target_.box;
+    int x0 = b.x + int(std::lround(r.x * scale_.x)), y0 = b.y + int(std::lround(r.y * scale_.y));
+    int x1 = b.x + int(std::lround((r.x + r.w) * scale_.x)),
+        y1 = b.y + int(std::lround((r.y + r.h) * scale_.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void FrameRenderer::drawFrame(World& world, const Target& target) {
+    stats_ = {};
+    target_ = target;
+    scale_ = {float(target.box.w) / float(logical_.x), float(target.box.h) / float(logical_.y)};
+    gl_.reset();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(target.box.x, target.box.y, target.box.w, target.box.h);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    gl_.scissor(std::nullopt);
+    gl_.depthWrite(true);
 
     RenderScene scene = collectRenderScene(world);
     Lights lights;
@@ -206,6 +327,8 @@ void FrameRenderer::draw(World& world) {
         lights.range[i] = l->range();
     }
     lights.ambient = glm::vec3(std::clamp(settings_.ambient, 0.f, 1.f));
+    directionalOnly_ = true;
+    for (int i = 0; i < lights.count; ++i) directionalOnly_ = directionalOnly_ && lights.pos[i].w == 0.f;
     if (lights.count == 0) {
         lights.count = 1;
         lights.pos[0] = glm::vec4(glm::normalize(glm::vec3(0.3f, -0.85f, 0.45f)), 0.f);
@@ -214,118 +337,181 @@ void FrameRenderer::draw(World& world) {
         lights.ambient = glm::vec3(std::clamp(settings_.ambient + 0.1f, 0.f, 1.f));
     }
 
+    // One clear of the whole buffer, in the first camera's colour (black without one); the
+    // bars around the screen are blackened at the end. A clear without scissor is cheap.
     const int overlay = overlayDepth(world);
+    glm::vec4 clear(0.f, 0.f, 0.f, 1.f);
+    for (Camera* cam : scene.cameras)
+        if (cam->depth() < overlay) {
+            clear = cam->clearColor().toFloat();
+            break;
+        }
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     bool first = true;
     for (Camera* cam : scene.cameras)
         if (cam->depth() < overlay) {
-            drawCamera(*cam, scene, lights, first);
+            if (!first) glClear(GL_DEPTH_BUFFER_BIT);
+            drawCamera(*cam, scene, lights);
             first = false;
         }
     drawCanvases(world);
     for (Camera* cam : scene.cameras)
-        if (cam->depth() >= overlay) drawCamera(*cam, scene, lights, false);
+        if (cam->depth() >= overlay) {
+            gl_.scissor(std::nullopt);
+            gl_.depthWrite(true);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCamera(*cam, scene, lights);
+        }
 
+    // The bars as black quads: a clipped clear would be drawn by GL with a shader of its own,
+    // which a software GL first compiles.
+    const PixelRect& b = target.box;
+    if (b.x > 0 || b.y > 0 || b.w < target.size.x || b.h < target.size.y) {
+        gl_.scissor(std::nullopt);
+        glViewport(0, 0, target.size.x, target.size.y);
+        const glm::mat4 pixels = glm::ortho(0.f, float(target.size.x), 0.f, float(target.size.y), -1.f, 1.f);
+        const PixelRect bars[] = {{0, 0, b.x, target.size.y},
+                                  {b.x + b.w, 0, target.size.x - b.x - b.w, target.size.y},
+                                  {b.x, 0, b.w, b.y},
+                                  {b.x, b.y + b.h, b.w, target.size.y - b.y - b.h}};
+        for (const PixelRect& bar : bars)
+            if (bar.w > 0 && bar.h > 0)
+                quad(pixels * glm::translate(glm::mat4(1.f), glm::vec3(bar.x, bar.y, 0.f)) *
+                         glm::scale(glm::mat4(1.f), glm::vec3(bar.w, bar.h, 1.f)),
+                     nullptr, glm::vec4(0.f, 0.f, 0.f, 1.f));
+    }
+    gl_.scissor(std::nullopt);
+    gl_.depthWrite(true);
     glBindVertexArray(0);
     text_->endFrame();
+    stats_.drawCalls = gl_.drawCalls();
+    stats_.stateChanges = gl_.changes();
 }
 
-void FrameRenderer::drawCamera(Camera& cam, const RenderScene& scene, const Lights& lights,
-                               bool clearColour) {
+void FrameRenderer::drawCamera(Camera& cam, const RenderScene& scene, const Lights& lights) {
     ++stats_.cameras;
-    glDisable(GL_SCISSOR_TEST);
-    if (clearColour) {
-        glm::vec4 c = cam.clearColor().toFloat();
-        glClearColor(c.r, c.g, c.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    const glm::mat4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
+    gl_.scissor(std::nullopt);
+    gl_.depthTest(true);
     const glm::mat4 view = cam.viewMatrix();
+    const glm::mat4 viewProj = cam.projectionMatrix() * view;
     const glm::vec3 eye = cam.transform().position();
+    // As the camera's projection clamps them.
+    const float reach = nearPlaneReach(std::max(cam.nearClip(), 1e-4f),
+                                       std::clamp(cam.fieldOfView(), 1.f, 179.f), Camera::aspect());
 
-    std::vector<Drawn> later;
-    lit_.use();
-    lit_.set("uAmbient", lights.ambient);
-    lit_.set("uEye", eye);
-    lit_.set("uLightCount", lights.count);
-    glUniform4fv(lit_.loc("uLightPos"), lights.count, &lights.pos[0].x);
-    glUniform3fv(lit_.loc("uLightColor"), lights.count, &lights.colour[0].x);
-    glUniform1fv(lit_.loc("uLightRange"), lights.count, lights.range);
-    glDepthMask(GL_TRUE);
+    opaque_.clear();
+    later_.clear();
     for (Renderer* r : scene.renderers) {
         if (!cam.sees(*r)) continue;
+        ShapeDraw d;
         if (auto* s = dynamic_cast<ShapeRenderer*>(r)) {
-            glm::vec4 c = finite(s->sharedMaterial().color());
-            if (c.a <= 0.f) continue;
-            if (c.a < 1.f) {
-                later.push_back({r, (view * glm::vec4(r->transform().position(), 1.f)).z});
-                continue;
-            }
-            glm::mat4 model = r->transform().worldMatrix() * glm::scale(glm::mat4(1.f), s->size());
-            lit_.set("uMvp", viewProj * model);
-            lit_.set("uModel", model);
-            lit_.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(model))));
-            lit_.set("uColor", c);
-            lit_.set("uEmission", glm::vec3(finite(s->emissionColor())));
-            shapes_[int(s->shape())]->draw();
-            ++stats_.shapes;
-        } else if (dynamic_cast<SpriteRenderer*>(r)) {
-            later.push_back({r, (view * glm::vec4(r->transform().position(), 1.f)).z});
-        }
-    }
-    // See-through things last, far to near, without writing depth.
-    std::stable_sort(later.begin(), later.end(),
-                     [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
-    glDepthMask(GL_FALSE);
-    for (const Drawn& d : later) {
-        if (auto* s = dynamic_cast<ShapeRenderer*>(d.r)) {
-            lit_.use();
-            glm::mat4 model = s->transform().worldMatrix() * glm::scale(glm::mat4(1.f), s->size());
-            lit_.set("uMvp", viewProj * model);
-            lit_.set("uModel", model);
-            lit_.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(model))));
-            lit_.set("uColor", finite(s->sharedMaterial().color()));
-            lit_.set("uEmission", glm::vec3(finite(s->emissionColor())));
-            shapes_[int(s->shape())]->draw();
-            ++stats_.shapes;
-        } else if (auto* sp = dynamic_cast<SpriteRenderer*>(d.r)) {
-            glm::vec4 c = finite(sp->color());
-            if (c.a <= 0.f) continue;
-            unlit_.use();
+            d.colour = finite(s->sharedMaterial().color());
+            if (d.colour.a <= 0.f) continue;
+            d.shape = s;
+            d.model = r->transform().worldMatrix() * glm::scale(glm::mat4(1.f), s->size());
+            d.closed = backFacesHidden(s->shape(), d.model, eye, reach);
+            d.mirrored = glm::determinant(glm::mat3(d.model)) < 0.f;
+            const ShapeKind k = s->shape();
+            d.perFace =
+                directionalOnly_ && (k == ShapeKind::Box || k == ShapeKind::Quad || k == ShapeKind::Plane);
+        } else if (auto* sp = dynamic_cast<SpriteRenderer*>(r)) {
+            d.colour = finite(sp->color());
+            if (d.colour.a <= 0.f) continue;
+            d.sprite = sp;
             glm::vec2 size = sp->size();
-            glm::mat4 model = sp->transform().worldMatrix() *
-                              glm::translate(glm::mat4(1.f), glm::vec3(-0.5f * size, 0.f)) *
-                              glm::scale(glm::mat4(1.f), glm::vec3(size, 1.f));
-            quad(viewProj * model, sprites_.get(sp->sprite().path), c);
-            ++stats_.sprites;
+            d.model = sp->transform().worldMatrix() *
+                      glm::translate(glm::mat4(1.f), glm::vec3(-0.5f * size, 0.f)) *
+                      glm::scale(glm::mat4(1.f), glm::vec3(size, 1.f));
+        } else {
+            continue;
+        }
+        if (d.shape && d.colour.a >= 1.f) {
+            // By the far side of the box around it: a wall or a floor reaching towards the eye
+            // still goes after the things standing in front of it.
+            const glm::mat4 vm = view * d.model;
+            d.depth = vm[3].z + 0.5f * (std::fabs(vm[0].z) + std::fabs(vm[1].z) + std::fabs(vm[2].z));
+            opaque_.push_back(d);
+        } else {
+            d.depth = (view * glm::vec4(r->transform().position(), 1.f)).z;
+            later_.push_back(d);
         }
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
+
+    // Opaque shapes near to far, so the depth test turns away what lies behind before it is
+    // shaded; the ones lit once a vertex first, so the dearer per-pixel shader only shades what shows.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const ShapeDraw& a, const ShapeDraw& b) {
+        return a.perFace != b.perFace ? a.perFace : a.depth < b.depth;
+    });
+    // See-through things last, far to near, without writing depth.
+    std::stable_sort(later_.begin(), later_.end(),
+                     [](const ShapeDraw& a, const ShapeDraw& b) { return a.depth > b.depth; });
+
+    for (LitProgram* p : {&perPixel_, &perFace_}) {
+        gl_.program(p->program);
+        glUniform3fv(p->ambient, 1, &lights.ambient.x);
+        glUniform3fv(p->eye, 1, &eye.x);
+        glUniform1i(p->lightCount, lights.count);
+        glUniform4fv(p->lightPos, lights.count, &lights.pos[0].x);
+        glUniform3fv(p->lightColor, lights.count, &lights.colour[0].x);
+        if (p->lightRange >= 0) glUniform1fv(p->lightRange, lights.count, lights.range);
+    }
+    gl_.blend(false);
+    gl_.depthWrite(true);
+    for (const ShapeDraw& d : opaque_) drawShape(d, viewProj, d.closed ? FaceCull::Back : FaceCull::None);
+    gl_.blend(true);
+    gl_.depthWrite(false);
+    for (const ShapeDraw& d : later_) {
+        if (d.sprite) {
+            quad(viewProj * d.model, sprites_.get(d.sprite->sprite().path), d.colour);
+            ++stats_.sprites;
+            continue;
+        }
+        // The far side first, so the near side is laid over it.
+        if (d.closed) drawShape(d, viewProj, FaceCull::Front);
+        drawShape(d, viewProj, d.closed ? FaceCull::Back : FaceCull::None);
+    }
+    gl_.depthWrite(true);
+    gl_.depthTest(false);
+}
+
+void FrameRenderer::drawShape(const ShapeDraw& d, const glm::mat4& viewProj, FaceCull cull) {
+    const glm::mat4 mvp = viewProj * d.model;
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    const glm::vec3 emission(finite(d.shape->emissionColor()));
+    const LitProgram& p = d.perFace ? perFace_ : perPixel_;
+    gl_.program(p.program);
+    glUniformMatrix4fv(p.mvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, &normal[0][0]);
+    glUniform4fv(p.color, 1, &d.colour.x);
+    glUniform3fv(p.emission, 1, &emission.x);
+    gl_.cull(cull, d.mirrored);
+    gl_.drawMesh(*shapes_[int(d.shape->shape())]);
+    ++stats_.shapes;
 }
 
 void FrameRenderer::quad(const glm::mat4& mvp, const GlTexture* tex, const glm::vec4& color) {
-    unlit_.use();
-    unlit_.set("uMvp", mvp);
-    unlit_.set("uColor", color);
-    unlit_.set("uTex", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex ? tex->id : white_.id);
-    unitQuad_.draw();
+    if (!tex) tex = &white_;
+    gl_.program(unlit_);
+    glUniformMatrix4fv(unlitU_.mvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniform4fv(unlitU_.color, 1, &color.x);
+    gl_.texture(tex->id);
+    gl_.cull(FaceCull::None);
+    // What covers everything under it needs no blending.
+    gl_.blend(!(color.a >= 1.f && tex->opaque));
+    gl_.drawMesh(unitQuad_);
 }
 
 void FrameRenderer::drawCanvases(World& world) {
     UiSystem* ui = world.serviceIf<UiSystem>();
     if (!ui) return;
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
+    gl_.depthTest(false);
+    gl_.depthWrite(false);
     viewports_.clear();
     for (Canvas* c : ui->canvasesInDrawOrder()) drawUi(c->gameObject(), std::nullopt);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    gl_.scissor(std::nullopt);
+    gl_.depthWrite(true);
 }
 
 PixelRect FrameRenderer::screenBox(SceneObject* o) const {
@@ -349,13 +535,8 @@ PixelRect FrameRenderer::screenBox(SceneObject* o) const {
 void FrameRenderer::drawUi(SceneObject* o, std::optional<PixelRect> clip) {
     if (!o->activeInHierarchy()) return;
     if (auto* c = o->getComponent<Canvas>(); c && !c->enabled()) return;  // a hidden nested canvas
-    if (clip) {
-        if (clip->w <= 0 || clip->h <= 0) return;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(clip->x, clip->y, clip->w, clip->h);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    if (clip && (clip->w <= 0 || clip->h <= 0)) return;
+    gl_.scissor(clip ? std::optional<PixelRect>(toTarget(*clip)) : std::nullopt);
     if (o->transform().isRect()) {
         for (const auto& comp : o->components()) {
             if (!comp->enabled()) continue;
@@ -402,9 +583,9 @@ void FrameRenderer::drawText(SceneObject* o, const Text& t) {
     glm::vec4 c = finite(t.color());
     if (c.a <= 0.f || t.text().empty() || t.fontSize() <= 0) return;
     const glm::mat4 world = o->transform().worldMatrix();
-    // Screen pixels per unit of the text's own space, in steps of about 9%, so that a scale
+    // Target pixels per unit of the text's own space, in steps of about 9%, so that a scale
     // tween does not draw the text anew every frame.
-    float ppu = glm::length(glm::vec2(world[1]));
+    float ppu = glm::length(glm::vec2(world[1])) * scale_.y;
     if (!(ppu > 1e-3f) || !std::isfinite(ppu)) return;
     ppu = std::exp2(std::round(std::log2(ppu) * 8.f) / 8.f);
     const Rect r = o->transform().rect();
@@ -422,10 +603,10 @@ void FrameRenderer::drawText(SceneObject* o, const Text& t) {
     float y = v == 0 ? r.max().y - size.y : v == 1 ? r.center().y - size.y * 0.5f : r.min.y;
     glm::mat4 model = world * glm::translate(glm::mat4(1.f), glm::vec3(x, y, 0.f)) *
                       glm::scale(glm::mat4(1.f), glm::vec3(size, 1.f));
-    // Unrotated text lands on whole pixels, which keeps it sharp.
+    // Unrotated text lands on whole target pixels, which keeps it sharp.
     if (std::fabs(model[0][1]) < 1e-4f && std::fabs(model[1][0]) < 1e-4f) {
-        model[3][0] = std::round(model[3][0]);
-        model[3][1] = std::round(model[3][1]);
+        model[3][0] = std::round(model[3][0] * scale_.x) / scale_.x;
+        model[3][1] = std::round(model[3][1] * scale_.y) / scale_.y;
     }
     quad(uiProjection_ * model, &pic->texture, c);
     ++stats_.texts;
@@ -446,42 +627,6 @@ void FrameRenderer::drawSlider(SceneObject* o, const Slider& s) {
                                                               r.center().y - d * 0.5f, 0.f)) *
                      glm::scale(glm::mat4(1.f), glm::vec3(d, d, 1.f));
     quad(uiProjection_ * knob, &knob_, glm::vec4(1.f, 1.f, 1.f, s.interactable() ? 1.f : 0.5f));
-}
-
-void FrameRenderer::present(glm::ivec2 drawable) {
-    if (!ready_) return;
-    PixelRect box = fitLetterbox(logical_, drawable);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawable.x, drawable.y);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    bool exact = box.w == logical_.x && box.h == logical_.y;
-    glBlitFramebuffer(0, 0, logical_.x, logical_.y, box.x, box.y, box.x + box.w, box.y + box.h,
-                      GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-std::optional<ImageRGBA> FrameRenderer::read(PixelRect r) const {
-    if (!ready_) return std::nullopt;
-    int x0 = std::clamp(r.x, 0, logical_.x), y0 = std::clamp(r.y, 0, logical_.y);
-    int x1 = std::clamp(r.x + r.w, 0, logical_.x), y1 = std::clamp(r.y + r.h, 0, logical_.y);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    ImageRGBA img;
-    img.width = x1 - x0;
-    img.height = y1 - y0;
-    std::vector<uint8_t> up(size_t(img.width) * size_t(img.height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, y0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    img.pixels.resize(up.size());
-    const size_t row = size_t(img.width) * 4;
-    for (int y = 0; y < img.height; ++y)
-        std::copy_n(up.data() + size_t(img.height - 1 - y) * row, row, img.pixels.data() + size_t(y) * row);
-    for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
-    return img;
 }
 
 }  // namespace engine::sdl

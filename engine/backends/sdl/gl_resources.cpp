@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/gl_resources.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -24,6 +25,24 @@ GLuint compile(GLenum kind, const char* src, std::string& error) {
 }
 
 }  // namespace
+
+void halveTexture(const std::vector<uint8_t>& src, int w, int h, std::vector<uint8_t>& out) {
+    const int ow = std::max(1, w / 2), oh = std::max(1, h / 2);
+    out.assign(size_t(ow) * size_t(oh) * 4, 0);
+    for (int y = 0; y < oh; ++y)
+        for (int x = 0; x < ow; ++x) {
+            // The 2x2 texels under this one; a side of one texel repeats it.
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int c = 0; c < 4; ++c) {
+                auto at = [&](int px, int py) {
+                    return unsigned(src[(size_t(py) * size_t(w) + size_t(px)) * 4 + c]);
+                };
+                out[(size_t(y) * size_t(ow) + size_t(x)) * 4 + c] =
+                    uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+            }
+        }
+}
 
 GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
@@ -96,24 +115,25 @@ void GpuMesh::upload(const MeshData& m) {
     count_ = GLsizei(m.indices.size());
 }
 
-void GpuMesh::draw() const {
-    glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
-}
-
 GlTexture uploadTexture(const uint8_t* rgba, int w, int h, bool mipmaps, bool premultiplied) {
     GlTexture t;
     if (!rgba || w <= 0 || h <= 0) return t;
+    const size_t bytes = size_t(w) * size_t(h) * 4;
+    t.opaque = true;
+    for (size_t i = 3; i < bytes && t.opaque; i += 4) t.opaque = rgba[i] == 255;
     std::vector<uint8_t> pm;
     if (!premultiplied) {
         // Premultiplied, so that filtering never bleeds the colour of transparent pixels.
-        pm.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
+        pm.assign(rgba, rgba + bytes);
         for (size_t i = 0; i < pm.size(); i += 4) {
             unsigned a = pm[i + 3];
             for (int c = 0; c < 3; ++c) pm[i + c] = uint8_t((pm[i + c] * a + 127) / 255);
         }
         rgba = pm.data();
     }
+    // Uploads may come in the middle of a frame: the texture bound for drawing stays bound.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -122,11 +142,23 @@ GlTexture uploadTexture(const uint8_t* rgba, int w, int h, bool mipmaps, bool pr
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Made here rather than by glGenerateMipmap, which a software GL first compiles a
+        // shader for: a tenth of a second at start.
+        int level = 0, lw = w, lh = h;
+        std::vector<uint8_t> cur(rgba, rgba + bytes), next;
+        while (lw > 1 || lh > 1) {
+            halveTexture(cur, lw, lh, next);
+            lw = std::max(1, lw / 2), lh = std::max(1, lh / 2);
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+            cur.swap(next);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
     t.width = w;
     t.height = h;
     return t;
@@ -135,6 +167,65 @@ GlTexture uploadTexture(const uint8_t* rgba, int w, int h, bool mipmaps, bool pr
 void deleteTexture(GlTexture& t) {
     if (t.id) glDeleteTextures(1, &t.id);
     t = {};
+}
+
+void GlState::reset() {
+    *this = GlState();
+}
+
+template <typename T>
+bool GlState::differs(std::optional<T>& known, const T& v) {
+    if (known && *known == v) return false;
+    known = v;
+    ++changes_;
+    return true;
+}
+
+void GlState::program(const GlProgram& p) {
+    if (differs(program_, p.id())) glUseProgram(p.id());
+}
+
+void GlState::texture(GLuint id) {
+    if (!differs(texture_, id)) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+}
+
+void GlState::blend(bool on) {
+    if (differs(blend_, on)) on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+}
+
+void GlState::depthTest(bool on) {
+    if (differs(depthTest_, on)) on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+}
+
+void GlState::depthWrite(bool on) {
+    if (differs(depthWrite_, on)) glDepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void GlState::cull(FaceCull c, bool clockwiseFront) {
+    if (differs(cullOn_, c != FaceCull::None))
+        c != FaceCull::None ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    if (c == FaceCull::None) return;
+    if (differs(cullFace_, c)) glCullFace(c == FaceCull::Back ? GL_BACK : GL_FRONT);
+    if (differs(clockwise_, clockwiseFront)) glFrontFace(clockwiseFront ? GL_CW : GL_CCW);
+}
+
+void GlState::scissor(const std::optional<PixelRect>& r) {
+    const bool wasOn = scissor_ && *scissor_;
+    if (!differs(scissor_, r)) return;
+    if (!r) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    if (!wasOn) glEnable(GL_SCISSOR_TEST);
+    glScissor(r->x, r->y, r->w, r->h);
+}
+
+void GlState::drawMesh(const GpuMesh& m) {
+    if (differs(vao_, m.vertexArray())) glBindVertexArray(m.vertexArray());
+    glDrawElements(GL_TRIANGLES, m.indexCount(), GL_UNSIGNED_INT, nullptr);
+    ++draws_;
 }
 
 }  // namespace engine::sdl

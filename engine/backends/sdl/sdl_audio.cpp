@@ -14,14 +14,22 @@ namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 
-bool tryOpen(std::string& why) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+// The audio subsystem on `driver` (nullptr: SDL's choice) and the mixer on it.
+bool tryOpen(const char* driver, bool& subsystem, std::string& why) {
+    if (!subsystem) {
+        subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!subsystem && !driver) {
+            why = SDL_GetError();
+            return false;
+        }
+    }
+    // Naming the driver here rather than by hint: hints are not safe to set off the main thread.
+    if (driver && SDL_AudioInit(driver) != 0) {
         why = SDL_GetError();
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -29,34 +37,61 @@ bool tryOpen(std::string& why) {
 }  // namespace
 
 AudioDevice::~AudioDevice() {
+    wait();
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    else
+        SDL_AudioQuit();
 }
 
 bool AudioDevice::open() {
-    if (open_) return true;
+    wait();
+    if (!open_ && !tried_) openNow();
+    flushLog();
+    return open_;
+}
+
+void AudioDevice::openInBackground() {
+    if (open_ || tried_ || opener_.joinable()) return;
+    opener_ = std::thread([this] { openNow(); });
+}
+
+void AudioDevice::wait() {
+    if (opener_.joinable()) opener_.join();
+    flushLog();
+}
+
+void AudioDevice::openNow() {
+    tried_ = true;
     Mix_Init(MIX_INIT_OGG);
     std::string why;
-    if (tryOpen(why)) {
+    if (tryOpen(nullptr, subsystem_, why)) {
         open_ = true;
     } else {
-        Log::warning("audio: no sound device (" + why + "); playing silently");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (tryOpen(why)) {
+        log_.push_back({LogLevel::Warning, "audio: no sound device (" + why + "); playing silently"});
+        if (tryOpen("dummy", subsystem_, why)) {
             open_ = true;
         } else {
-            Log::error("audio: the silent driver failed too (" + why + "); sounds are only logged");
-            return false;
+            log_.push_back({LogLevel::Error,
+                            "audio: the silent driver failed too (" + why + "); sounds are only logged"});
+            if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            subsystem_ = false;
+            return;
         }
     }
     const char* d = SDL_GetCurrentAudioDriver();
     driver_ = d ? d : "";
     Mix_AllocateChannels(kFirstChannels);
-    Log::info("audio: SDL_mixer on the \"" + driver_ + "\" driver");
-    return true;
+    log_.push_back({LogLevel::Info, "audio: SDL_mixer on the \"" + driver_ + "\" driver"});
+}
+
+void AudioDevice::flushLog() {
+    for (const LogLine& l : log_) Log::write(l.level, l.text);
+    log_.clear();
 }
 
 SdlAudioBackend::SdlAudioBackend() : owner_(size_t(Mix_AllocateChannels(-1)), 0) {}

@@ -7,10 +7,12 @@
 // once and kept.
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/platform/log.h"
 
 struct Mix_Chunk;
 
@@ -25,13 +27,24 @@ public:
 
     // Tries the default driver, then the silent one. False when neither opens.
     bool open();
+    // The same on a thread of its own, so that the window comes up meanwhile (finding out that
+    // a machine has no sound can take a tenth of a second). Call wait() before anything else
+    // touches sound; nothing here logs until then.
+    void openInBackground();
+    void wait();
     bool isOpen() const { return open_; }
     bool silent() const { return driver_ == "dummy"; }
     const std::string& driver() const { return driver_; }
 
 private:
-    bool open_ = false;
+    void openNow();
+    void flushLog();
+
+    std::thread opener_;
+    bool open_ = false, tried_ = false;
+    bool subsystem_ = false;  // SDL_InitSubSystem holds; otherwise the driver was started bare
     std::string driver_;
+    std::vector<LogLine> log_;  // kept by the opening thread for wait()
 };
 
 class SdlAudioBackend : public AudioBackend {

@@ -63,7 +63,7 @@ MeshData cylinder(int slices) {
     }
     for (int i = 0; i < slices; ++i) {
         auto a = uint32_t(i * 2);
-        m.indices.insert(m.indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+        m.indices.insert(m.indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
     for (float y : {-0.5f, 0.5f}) {
         auto centre = uint32_t(m.vertices.size());
@@ -74,8 +74,13 @@ MeshData cylinder(int slices) {
             float x = std::sin(th) * 0.5f, z = std::cos(th) * 0.5f;
             m.vertices.push_back({x, y, z, 0, ny, 0, x + 0.5f, z + 0.5f});
         }
-        for (int i = 0; i < slices; ++i)
-            m.indices.insert(m.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
+        for (int i = 0; i < slices; ++i) {
+            const uint32_t p = centre + 1 + uint32_t(i), q = p + 1;
+            if (y < 0)
+                m.indices.insert(m.indices.end(), {centre, p, q});
+            else
+                m.indices.insert(m.indices.end(), {centre, q, p});
+        }
     }
     return m;
 }
@@ -99,6 +104,31 @@ MeshData makeShapeMesh(ShapeKind kind) {
             return cylinder(32);
     }
     return box();
+}
+
+bool isClosedShape(ShapeKind kind) {
+    return kind == ShapeKind::Box || kind == ShapeKind::Sphere || kind == ShapeKind::Cylinder;
+}
+
+bool backFacesHidden(ShapeKind kind, const glm::mat4& model, glm::vec3 eye, float nearReach) {
+    if (!isClosedShape(kind)) return false;
+    const glm::mat3 linear(model);
+    if (!(std::fabs(glm::determinant(linear)) > 1e-12f)) return false;
+    const glm::mat3 inv = glm::inverse(linear);
+    // The eye in the shape's unit space, and its distance to the unit box around every shape.
+    const glm::vec3 local = inv * (eye - glm::vec3(model[3]));
+    const float outside = glm::length(glm::max(glm::abs(local) - glm::vec3(0.5f), glm::vec3(0.f)));
+    // A unit of local distance is at least 1/|inv| (Frobenius, above the largest stretch) in the world.
+    float norm = 0.f;
+    for (int c = 0; c < 3; ++c) norm += glm::dot(inv[c], inv[c]);
+    norm = std::sqrt(norm);
+    if (!std::isfinite(norm) || !std::isfinite(outside)) return false;
+    return outside > nearReach * norm * 1.01f + 1e-5f;  // a hair over, for rounding
+}
+
+float nearPlaneReach(float nearClip, float fovDegrees, float aspect) {
+    const float t = std::tan(glm::radians(fovDegrees) * 0.5f);
+    return nearClip * std::sqrt(1.f + t * t * (1.f + aspect * aspect));
 }
 
 MeshData makeUnitQuad() {

@@ -1,6 +1,11 @@
 #include "engine/backends/sdl/text_layout.h"
 
+#include <fribidi.h>
+#include <hb.h>
+#include <linebreak.h>
+
 #include <algorithm>
+#include <mutex>
 
 namespace engine::sdl {
 
@@ -10,55 +15,58 @@ bool in(char32_t c, char32_t lo, char32_t hi) {
     return c >= lo && c <= hi;
 }
 
-// Closing marks that may not start a line, opening ones that may not end it.
-constexpr std::u32string_view kNoLineStart =
-    U"、。，．・：；？！ー…‥々〉》」』】〕）］｝〙〗〟’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!),.:;?]"
-    U"}";
-constexpr std::u32string_view kNoLineEnd = U"〈《「『【〔（［｛〘〖〝‘“([{";
-
 bool isSpace(char32_t c) {
     return c == U' ' || c == U'\u3000' || c == U'\u00A0';
 }
 
-bool ideographic(char32_t c) {
-    Script s = scriptOf(c);
-    return s == Script::Han || s == Script::Kana || in(c, 0x3000, 0x303F) || in(c, 0xFF00, 0xFFEF);
+// Left out at the end of a line: spaces, and the separators that ended it.
+bool trailing(char32_t c) {
+    return isSpace(c) || c == U'\u2028' || c == U'\u2029' || c == U'\u0085';
 }
 
-enum class Dir { L, R, None };
+// Line breaking class CJ: small kana and the prolonged sound mark. They may not start a
+// line, as Japanese is usually set (the strict rule, which the line breaking rules allow).
+bool smallKana(char32_t c) {
+    static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    return kSmall.find(c) != std::u32string_view::npos || in(c, 0x31F0, 0x31FF) || in(c, 0xFF67, 0xFF70);
+}
 
-Dir strongDir(char32_t c) {
-    switch (scriptOf(c)) {
-        case Script::Neutral:
-        case Script::Digit:
-            return Dir::None;
+bool isMark(char32_t c) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+            return true;
         default:
-            return isRtlScript(c) ? Dir::R : Dir::L;
+            return false;
     }
 }
 
 struct Char {
     char32_t c;
     int font;
-    bool rtl;
+    FriBidiLevel level;  // odd: right to left
+    bool rtl() const { return level & 1; }
 };
 
 struct Unit {
     size_t begin, end;  // chars [begin, end)
     float width;        // with trailing spaces
     float inkWidth;     // without them
+    bool forced;        // a line must end after it
 };
 
 class Paragraph {
 public:
-    Paragraph(std::u32string_view text, FontMetrics& fonts) : fonts_(fonts) {
+    Paragraph(std::u32string_view text, FontMetrics& fonts, const std::string& language) : fonts_(fonts) {
         for (char32_t c : text) {
             if (c == U'\t') c = U' ';
             if (c < 0x20 || c == 0x7F) continue;
-            chars_.push_back({c, 0, false});
+            chars_.push_back({c, 0, 0});
         }
         resolveDirections();
         resolveFonts();
+        findBreaks(language);
     }
 
     std::vector<TextLine> lines(float wrap) {
@@ -78,65 +86,48 @@ public:
         for (const Unit& u : units) {
             if (lineEnd > lineBegin && wrap > 0.f && lineWidth + u.inkWidth > wrap) flush();
             if (lineEnd == lineBegin && wrap > 0.f && u.inkWidth > wrap) {
-                // A word longer than the line: as many characters as fit, at least one a line.
+                // A word longer than the line: as many characters as fit, at least one a line,
+                // never cutting a mark from its letter.
                 size_t b = u.begin;
                 while (b < u.end) {
                     size_t e = b + 1;
-                    while (e < u.end && width(b, e + 1) <= wrap) ++e;
+                    while (e < u.end && (isMark(chars_[e].c) || width(b, e + 1) <= wrap)) ++e;
+                    while (e < u.end && isMark(chars_[e].c)) ++e;
                     lineBegin = b;
                     lineEnd = e;
                     if (e < u.end) flush();
                     b = e;
                 }
                 lineWidth = width(lineBegin, lineEnd);
-                continue;
+            } else {
+                lineEnd = u.end;
+                lineWidth += u.width;
             }
-            lineEnd = u.end;
-            lineWidth += u.width;
+            if (u.forced && lineEnd > lineBegin) flush();
         }
         if (lineEnd > lineBegin) flush();
         return out;
     }
 
 private:
+    // The Unicode bidirectional algorithm (FriBidi): the paragraph's direction from its first
+    // strong letter, and every character's embedding level.
     void resolveDirections() {
+        const auto n = FriBidiStrIndex(chars_.size());
         rtl_ = false;
-        for (const Char& ch : chars_) {
-            Dir d = strongDir(ch.c);
-            if (d != Dir::None) {
-                rtl_ = d == Dir::R;
-                break;
-            }
-        }
-        const Dir para = rtl_ ? Dir::R : Dir::L;
-        // Numbers read left to right; for the neutrals around them they count as the paragraph's
-        // own direction in a right-to-left paragraph (so "عدد 5" keeps its space inside).
-        auto contextDir = [&](char32_t c) {
-            if (scriptOf(c) == Script::Digit) return rtl_ ? Dir::R : Dir::L;
-            return strongDir(c);
-        };
-        const size_t n = chars_.size();
-        std::vector<Dir> before(n, para), after(n, para);
-        Dir last = para;
-        for (size_t i = 0; i < n; ++i) {
-            before[i] = last;
-            if (Dir d = contextDir(chars_[i].c); d != Dir::None) last = d;
-        }
-        last = para;
-        for (size_t i = n; i-- > 0;) {
-            after[i] = last;
-            if (Dir d = contextDir(chars_[i].c); d != Dir::None) last = d;
-        }
-        for (size_t i = 0; i < n; ++i) {
-            char32_t c = chars_[i].c;
-            Dir d = strongDir(c);
-            if (scriptOf(c) == Script::Digit)
-                chars_[i].rtl = false;
-            else if (d != Dir::None)
-                chars_[i].rtl = d == Dir::R;
-            else
-                chars_[i].rtl = (before[i] == after[i] ? before[i] : para) == Dir::R;
-        }
+        if (n == 0) return;
+        std::vector<FriBidiChar> text(chars_.size());
+        for (size_t i = 0; i < chars_.size(); ++i) text[i] = FriBidiChar(chars_[i].c);
+        std::vector<FriBidiCharType> types(chars_.size());
+        std::vector<FriBidiBracketType> brackets(chars_.size());
+        std::vector<FriBidiLevel> levels(chars_.size(), 0);
+        fribidi_get_bidi_types(text.data(), n, types.data());
+        fribidi_get_bracket_types(text.data(), n, types.data(), brackets.data());
+        FriBidiParType base = FRIBIDI_PAR_ON;
+        if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()))
+            std::fill(levels.begin(), levels.end(), FriBidiLevel(0));  // out of memory: left to right
+        rtl_ = FRIBIDI_IS_RTL(base);
+        for (size_t i = 0; i < chars_.size(); ++i) chars_[i].level = levels[i];
     }
 
     void resolveFonts() {
@@ -152,7 +143,7 @@ private:
             int chosen = -1;
             for (size_t j = i; j-- > 0;)
                 if (!neutral[j]) {
-                    if (chars_[j].rtl == chars_[i].rtl && fonts_.provides(chars_[j].font, chars_[i].c))
+                    if (chars_[j].level == chars_[i].level && fonts_.provides(chars_[j].font, chars_[i].c))
                         chosen = chars_[j].font;
                     break;
                 }
@@ -166,24 +157,37 @@ private:
         }
     }
 
-    bool breakBefore(size_t i) const {
-        char32_t a = chars_[i - 1].c, b = chars_[i].c;
-        if (isSpace(b)) return false;
-        if (isSpace(a)) return true;
-        if (!ideographic(a) && !ideographic(b)) return false;
-        return kNoLineStart.find(b) == std::u32string_view::npos &&
-               kNoLineEnd.find(a) == std::u32string_view::npos;
+    // The Unicode line breaking rules (libunibreak), with two ways of setting Asian text that
+    // readers expect: Korean breaks between words, not between syllables, and small kana and
+    // the prolonged sound mark never start a line.
+    void findBreaks(const std::string& language) {
+        static std::once_flag once;
+        std::call_once(once, init_linebreak);
+        const size_t n = chars_.size();
+        breaks_.assign(n, LINEBREAK_NOBREAK);
+        if (n == 0) return;
+        std::vector<utf32_t> text(n);
+        for (size_t i = 0; i < n; ++i) text[i] = utf32_t(chars_[i].c);
+        set_linebreaks_utf32(text.data(), n, language.empty() ? nullptr : language.c_str(), breaks_.data());
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (breaks_[i] != LINEBREAK_ALLOWBREAK) continue;
+            const char32_t a = chars_[i].c, b = chars_[i + 1].c;
+            if (smallKana(b) || (scriptOf(a) == Script::Hangul && scriptOf(b) == Script::Hangul))
+                breaks_[i] = LINEBREAK_NOBREAK;
+        }
     }
 
     std::vector<Unit> splitUnits() {
         std::vector<Unit> units;
         size_t begin = 0;
-        for (size_t i = 1; i <= chars_.size(); ++i) {
-            if (i < chars_.size() && !breakBefore(i)) continue;
-            size_t ink = i;
-            while (ink > begin && isSpace(chars_[ink - 1].c)) --ink;
-            units.push_back({begin, i, width(begin, i), width(begin, ink)});
-            begin = i;
+        for (size_t i = 0; i < chars_.size(); ++i) {
+            const bool last = i + 1 == chars_.size();
+            if (!last && breaks_[i] != LINEBREAK_ALLOWBREAK && breaks_[i] != LINEBREAK_MUSTBREAK) continue;
+            size_t ink = i + 1;
+            while (ink > begin && trailing(chars_[ink - 1].c)) --ink;
+            units.push_back({begin, i + 1, width(begin, i + 1), width(begin, ink),
+                             !last && breaks_[i] == LINEBREAK_MUSTBREAK});
+            begin = i + 1;
         }
         return units;
     }
@@ -193,8 +197,8 @@ private:
         float w = 0.f;
         size_t s = b;
         for (size_t i = b + 1; i <= e; ++i) {
-            if (i < e && chars_[i].font == chars_[s].font && chars_[i].rtl == chars_[s].rtl) continue;
-            w += fonts_.measure(chars_[s].font, piece(s, i), chars_[s].rtl);
+            if (i < e && chars_[i].font == chars_[s].font && chars_[i].level == chars_[s].level) continue;
+            w += fonts_.measure(chars_[s].font, piece(s, i), chars_[s].rtl());
             s = i;
         }
         return w;
@@ -208,23 +212,25 @@ private:
     }
 
     TextLine makeLine(size_t b, size_t e) {
-        while (e > b && isSpace(chars_[e - 1].c)) --e;
+        while (e > b && trailing(chars_[e - 1].c)) --e;
         TextLine line;
         line.rtl = rtl_;
-        std::vector<int> levels;
+        std::vector<FriBidiLevel> levels;
         for (size_t s = b; s < e;) {
             size_t i = s + 1;
-            while (i < e && chars_[i].font == chars_[s].font && chars_[i].rtl == chars_[s].rtl) ++i;
+            while (i < e && chars_[i].font == chars_[s].font && chars_[i].level == chars_[s].level) ++i;
             TextRun r;
             r.font = chars_[s].font;
-            r.rtl = chars_[s].rtl;
+            r.rtl = chars_[s].rtl();
             r.text = piece(s, i);
             line.runs.push_back(std::move(r));
-            // Embedding levels: a left-to-right paragraph is level 0, a right-to-left one 1.
-            levels.push_back(rtl_ ? (chars_[s].rtl ? 1 : 2) : (chars_[s].rtl ? 1 : 0));
+            levels.push_back(chars_[s].level);
             s = i;
         }
-        // Reverse every stretch at or above each odd level, highest first.
+        // The runs in display order (rule L2): from the highest level down, reverse every
+        // stretch at that level or above (going on to level 1 rather than stopping at the
+        // lowest odd one reverses whole lines an even number of times). Inside a run the
+        // shaper orders the letters.
         int top = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
         for (int level = top; level >= 1; --level) {
             for (size_t i = 0; i < levels.size();) {
@@ -251,38 +257,38 @@ private:
 
     FontMetrics& fonts_;
     std::vector<Char> chars_;
+    std::vector<char> breaks_;  // after each char: LINEBREAK_*
     bool rtl_ = false;
 };
 
 }  // namespace
 
 Script scriptOf(char32_t c) {
-    if (in(c, U'0', U'9') || in(c, 0x0660, 0x0669) || in(c, 0x06F0, 0x06F9) || in(c, 0xFF10, 0xFF19))
-        return Script::Digit;
-    if (in(c, U'A', U'Z') || in(c, U'a', U'z') || in(c, 0x00C0, 0x024F) || in(c, 0x0370, 0x03FF) ||
-        in(c, 0x0400, 0x052F) || in(c, 0x1E00, 0x1EFF) || c == 0x00AA || c == 0x00B5 || c == 0x00BA)
-        return c == 0x00D7 || c == 0x00F7 ? Script::Neutral : Script::Latin;
-    if (in(c, 0x0590, 0x08FF) || in(c, 0xFB1D, 0xFDFF) || in(c, 0xFE70, 0xFEFF)) {
-        if (c == 0x060C || c == 0x061B || c == 0x061F || c == 0x066A || c == 0x066B || c == 0x066C ||
-            c == 0x06D4)
-            return Script::Neutral;  // Arabic punctuation follows the text around it
-        return Script::Arabic;
+    hb_unicode_funcs_t* u = hb_unicode_funcs_get_default();
+    switch (hb_unicode_script(u, c)) {
+        case HB_SCRIPT_LATIN:
+        case HB_SCRIPT_GREEK:
+        case HB_SCRIPT_CYRILLIC:
+            return Script::Latin;
+        case HB_SCRIPT_ARABIC:
+            return Script::Arabic;
+        case HB_SCRIPT_HAN:
+            return Script::Han;
+        case HB_SCRIPT_HIRAGANA:
+        case HB_SCRIPT_KATAKANA:
+            return Script::Kana;
+        case HB_SCRIPT_HANGUL:
+            return Script::Hangul;
+        case HB_SCRIPT_COMMON:
+        case HB_SCRIPT_INHERITED:
+        case HB_SCRIPT_UNKNOWN:
+            // Digits have a face of their own; spaces, punctuation and marks take their neighbours'.
+            return hb_unicode_general_category(u, c) == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER
+                       ? Script::Digit
+                       : Script::Neutral;
+        default:
+            return Script::Other;
     }
-    if (in(c, 0x3040, 0x30FF) || in(c, 0x31F0, 0x31FF) || in(c, 0xFF66, 0xFF9F)) return Script::Kana;
-    if (in(c, 0x1100, 0x11FF) || in(c, 0x3130, 0x318F) || in(c, 0xAC00, 0xD7AF)) return Script::Hangul;
-    if (in(c, 0x4E00, 0x9FFF) || in(c, 0x3400, 0x4DBF) || in(c, 0xF900, 0xFAFF) || in(c, 0x20000, 0x2FFFF) ||
-        c == 0x3005 || c == 0x3007)
-        return Script::Han;
-    if (in(c, 0xFF21, 0xFF3A) || in(c, 0xFF41, 0xFF5A)) return Script::Latin;  // full-width letters
-    if (c < 0x80 || in(c, 0x00A0, 0x00BF) || c == 0x00D7 || c == 0x00F7 || in(c, 0x2000, 0x206F) ||
-        in(c, 0x3000, 0x3004) || in(c, 0x3008, 0x303F) || in(c, 0xFF00, 0xFF0F) || in(c, 0xFF1A, 0xFF20) ||
-        in(c, 0xFF3B, 0xFF40) || in(c, 0xFF5B, 0xFF65) || c == 0x30FB)
-        return Script::Neutral;
-    return Script::Other;
-}
-
-bool isRtlScript(char32_t c) {
-    return scriptOf(c) == Script::Arabic;
 }
 
 std::u32string decodeUtf8(std::string_view s) {
@@ -337,7 +343,8 @@ std::string encodeUtf8(std::u32string_view s) {
     return out;
 }
 
-std::vector<TextLine> layoutText(std::u32string_view text, float wrapWidth, FontMetrics& fonts) {
+std::vector<TextLine> layoutText(std::u32string_view text, float wrapWidth, FontMetrics& fonts,
+                                 const std::string& language) {
     std::vector<TextLine> out;
     size_t start = 0;
     while (true) {
@@ -345,7 +352,7 @@ std::vector<TextLine> layoutText(std::u32string_view text, float wrapWidth, Font
         std::u32string_view para =
             text.substr(start, nl == std::u32string_view::npos ? text.npos : nl - start);
         if (!para.empty() && para.back() == U'\r') para.remove_suffix(1);
-        auto lines = Paragraph(para, fonts).lines(wrapWidth);
+        auto lines = Paragraph(para, fonts, language).lines(wrapWidth);
         out.insert(out.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
         if (nl == std::u32string_view::npos) break;
         start = nl + 1;

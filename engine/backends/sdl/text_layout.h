@@ -1,19 +1,25 @@
 #pragma once
-// Text layout without a graphics library: scripts, runs of one face and one
-// direction, line breaking and the on-screen order of runs. Arabic reads right
-// to left (the shaper joins its letters); numbers and Latin words inside it
-// stay left to right. Chinese and Japanese break between characters (not
-// before closing punctuation nor after opening one), everything else at spaces;
-// a word wider than the line is broken between characters.
+// Text layout without a graphics library: runs of one face and one direction, line
+// breaking and the on-screen order of runs. Directions are the Unicode bidirectional
+// algorithm's (FriBidi): Arabic reads right to left (the shaper joins its letters),
+// numbers and Latin words inside it stay left to right. Lines break where the Unicode
+// line breaking rules allow (libunibreak): Chinese and Japanese between characters
+// (not before closing punctuation nor after opening one), everything else at spaces;
+// two ways of setting Asian text that readers expect are added: Korean breaks between
+// words only, and small kana and the prolonged sound mark never start a line. A word
+// wider than the line is broken between characters, never cutting a mark from its
+// letter. Scripts are HarfBuzz's Unicode data.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine::sdl {
 
+// The script of a character as far as choosing its face goes: Latin covers Greek and
+// Cyrillic; Digit is a decimal digit of no script; Neutral the spaces, punctuation and
+// marks that take the face of the text around them.
 enum class Script { Neutral, Digit, Latin, Arabic, Han, Kana, Hangul, Other };
 Script scriptOf(char32_t c);
-bool isRtlScript(char32_t c);
 
 // Malformed bytes become U+FFFD each.
 std::u32string decodeUtf8(std::string_view s);
@@ -45,7 +51,9 @@ struct TextLine {
 };
 
 // Lines no wider than wrapWidth (<= 0: breaks only at newlines), each with its runs in display order.
-// An empty paragraph gives an empty line, so blank lines keep their height.
-std::vector<TextLine> layoutText(std::u32string_view text, float wrapWidth, FontMetrics& fonts);
+// An empty paragraph gives an empty line, so blank lines keep their height. `language` (a code
+// such as "ja", "zh" or "ko"; "" for none) settles how characters of ambiguous width break.
+std::vector<TextLine> layoutText(std::u32string_view text, float wrapWidth, FontMetrics& fonts,
+                                 const std::string& language = "");
 
 }  // namespace engine::sdl

@@ -15,13 +15,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kMaxPixelSize = 400;
-constexpr int kMaxOpenFonts = 48;
-
-bool hasSuffix(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() &&
-           std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
 
 bool allSpaces(const std::u32string& s) {
     return std::all_of(s.begin(), s.end(), [](char32_t c) { return c == U' ' || c == U'\u3000'; });
@@ -31,63 +24,53 @@ bool allSpaces(const std::u32string& s) {
 
 TextRenderer::TextRenderer(FontFiles files, std::string hanLanguage)
     : files_(std::move(files)), hanLanguage_(std::move(hanLanguage)) {
-    faces_[Latin] = {files_.latin.string(), 0};
-    faces_[Arabic] = {files_.arabic.string(), 0};
-    faces_[Symbols] = {files_.symbols.string(), 0};
-    const std::string cjk = files_.cjk.string();
-    for (int s : {CjkJP, CjkKR, CjkSC, CjkTC}) faces_[s] = {cjk, 0};
-    if (!cjk.empty() && hasSuffix(cjk, ".ttc")) {
-        // A collection holds one face per region; pick them by family name ("Noto Sans CJK JP").
-        const std::pair<const char*, int> regions[] = {
-            {"JP", CjkJP}, {"KR", CjkKR}, {"SC", CjkSC}, {"TC", CjkTC}};
-        std::set<int> found;
-        for (long i = 0; i < 16 && found.size() < 4; ++i) {
-            TTF_Font* f = TTF_OpenFontIndex(cjk.c_str(), 12, i);
-            if (!f) break;
-            const char* fam = TTF_FontFaceFamilyName(f);
-            std::string family = fam ? fam : "";
-            for (auto [suffix, slot] : regions)
-                if (!found.count(slot) && family.find("Mono") == std::string::npos &&
-                    hasSuffix(family, std::string(" ") + suffix)) {
-                    faces_[slot].index = i;
-                    found.insert(slot);
-                }
-            TTF_CloseFont(f);
-        }
-    }
+    const FontFace* bySlot[SlotCount] = {&files_.latin, &files_.arabic, &files_.cjkJP,  &files_.cjkKR,
+                                         &files_.cjkSC, &files_.cjkTC,  &files_.symbols};
+    for (int s = 0; s < SlotCount; ++s) faces_[s] = {bySlot[s]->file.string(), bySlot[s]->index, nullptr};
     for (int s = 0; s < SlotCount && !ready_; ++s) ready_ = font(s, 16) != nullptr;
     if (!files_.complete())
-        Log::warning("text: Noto fonts missing (latin \"" + files_.latin.string() + "\", arabic \"" +
-                     files_.arabic.string() + "\", cjk \"" + files_.cjk.string() +
-                     "\"); install fonts-noto-core and fonts-noto-cjk or pass --font-dir");
+        Log::warning("text: Noto fonts missing (" + files_.missing() +
+                     "); install fonts-noto-core and fonts-noto-cjk or pass --font-dir");
     if (!ready_) Log::error("text: no font could be opened; texts will not be drawn");
 }
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, e] : cache_) deleteTexture(e.picture.texture);
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [key, f] : open_)
+        if (f.font) TTF_CloseFont(f.font);
+}
+
+TextRenderer::OpenFace& TextRenderer::openFace(const std::string& file, long index, int px) {
+    auto [it, added] = open_.try_emplace({file, index});
+    if (added) {
+        it->second.font = TTF_OpenFontIndex(file.c_str(), px, index);
+        it->second.size = px;
+        if (it->second.font)
+            TTF_SetFontHinting(it->second.font, TTF_HINTING_LIGHT);
+        else
+            Log::warning("text: cannot open " + file + " (face " + std::to_string(index) +
+                         "): " + TTF_GetError());
+    }
+    return it->second;
 }
 
 TTF_Font* TextRenderer::font(int slot, int px) {
     if (slot < 0 || slot >= SlotCount || faces_[slot].file.empty()) return nullptr;
     px = std::clamp(px, 1, kMaxPixelSize);
-    auto key = std::make_pair(slot, px);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= size_t(kMaxOpenFonts)) {
-        for (auto& [k, f] : fonts_)
-            if (f) TTF_CloseFont(f);
-        fonts_.clear();
+    Face& face = faces_[slot];
+    if (!face.open) {
+        // Each face is opened once, at its first use, and sized for each text (a collection's
+        // JP, KR, SC and TC faces are four faces of one file).
+        face.open = &openFace(face.file, face.index, px);
+        if (slot == Arabic && face.open->font) TTF_SetFontScriptName(face.open->font, "Arab");
     }
-    TTF_Font* f = TTF_OpenFontIndex(faces_[slot].file.c_str(), px, faces_[slot].index);
-    if (!f) {
-        Log::warning("text: cannot open " + faces_[slot].file + ": " + TTF_GetError());
-    } else {
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        if (slot == Arabic) TTF_SetFontScriptName(f, "Arab");
+    OpenFace& f = *face.open;
+    if (!f.font) return nullptr;
+    if (f.size != px) {
+        if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
+        f.size = px;
     }
-    fonts_[key] = f;
-    return f;
+    return f.font;
 }
 
 int TextRenderer::hanSlot(const std::u32string& text) const {
@@ -155,7 +138,7 @@ float TextRenderer::measure(int slot, std::u32string_view text, bool rtl) {
 std::vector<TextLine> TextRenderer::layout(const std::string& utf8, int px, int wrap) {
     std::u32string text = decodeUtf8(utf8);
     begin(text, px);
-    return layoutText(text, float(wrap), *this);
+    return layoutText(text, float(wrap), *this, hanLanguage_.empty() ? systemLanguage() : hanLanguage_);
 }
 
 const TextRenderer::Picture* TextRenderer::picture(const std::string& utf8, int px, int wrap,

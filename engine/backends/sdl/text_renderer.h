@@ -46,6 +46,9 @@ public:
     // Lays a text out without drawing it (for tests and measuring).
     std::vector<TextLine> layout(const std::string& utf8, int pixelSize, int wrapWidth);
 
+    // How many font faces are open (each face of a file once, whatever the sizes drawn).
+    int openFaceCount() const { return int(open_.size()); }
+
     // Drops pictures that were not asked for in the last `maxAge` frames.
     void endFrame(int maxAge = 300);
 
@@ -57,19 +60,26 @@ public:
     enum Slot { Latin, Arabic, CjkJP, CjkKR, CjkSC, CjkTC, Symbols, SlotCount };
 
 private:
+    // The slot's face at that pixel size (opened at its first use); nullptr when it cannot open.
     TTF_Font* font(int slot, int pixelSize);
     void begin(const std::u32string& text, int pixelSize);
     int hanSlot(const std::u32string& text) const;
 
+    struct OpenFace {
+        TTF_Font* font = nullptr;  // null: it cannot be opened
+        int size = 0;
+    };
+    OpenFace& openFace(const std::string& file, long index, int pixelSize);
     struct Face {
         std::string file;
         long index = 0;
+        OpenFace* open = nullptr;  // set at the first use
     };
     FontFiles files_;
     std::string hanLanguage_;
     Face faces_[SlotCount];
+    std::map<std::pair<std::string, long>, OpenFace> open_;  // every face opened, once
     bool ready_ = false;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (slot, pixel size); null: cannot open
     int px_ = 16;
     int han_ = CjkJP;
 

@@ -1,7 +1,7 @@
 #pragma once
-// Where the logical screen sits in the window. The game draws at its logical size
-// (the --screen size the aspect classes see) into an offscreen frame; the frame is
-// scaled, keeping its aspect, into the middle of the window with bars around it.
+// Where the logical screen sits in the window. The logical size (the --screen size the
+// aspect classes see) is fitted, keeping its aspect, into the middle of the window's
+// drawable with bars around it, and the frame is drawn at that fitted size.
 #include <glm/glm.hpp>
 
 namespace engine::sdl {

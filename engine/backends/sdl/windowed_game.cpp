@@ -39,6 +39,17 @@ bool parseSize(const std::string& v, glm::ivec2& out) {
     return true;
 }
 
+// Median, 99th percentile and worst of some frame times.
+nlohmann::json frameTimes(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size() - 1) + 0.5))]; };
+    return {{"frames", ms.size()},
+            {"median_ms", at(0.5)},
+            {"p90_ms", at(0.9)},
+            {"p99_ms", at(0.99)},
+            {"max_ms", ms.back()}};
+}
+
 bool parseNumber(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
@@ -117,6 +128,7 @@ bool WindowSettings::take(std::vector<std::string>& args, WindowSettings& out, s
 // ---------------------------------------------------------------- window
 
 Window::~Window() {
+    if (fontLookup_.valid()) fontLookup_.wait();
     audio_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -124,23 +136,30 @@ Window::~Window() {
     if (sdl_) SDL_Quit();
 }
 
-bool Window::open(glm::ivec2 logical, const WindowSettings& s, std::string& error) {
+bool Window::open(glm::ivec2 logical, const WindowSettings& s, std::string& error, bool videoOnly) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
     sdl_ = true;
-    if (TTF_Init() != 0) {
+    if (!videoOnly) {
+        // Sound and the font lookup get going while the window opens; audio() and fonts() wait.
+        audio_ = std::make_unique<AudioDevice>();
+        audio_->openInBackground();
+        fontLookup_ = std::async(std::launch::async,
+                                 [dirs = s.render.fontDirs] { return findFonts(fontSearchDirs(dirs)); });
+    }
+    if (!videoOnly && TTF_Init() != 0) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return false;
     }
-    ttf_ = true;
+    ttf_ = !videoOnly;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame is drawn offscreen, with its own depth
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // frames are drawn straight into the window
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -173,8 +192,6 @@ bool Window::open(glm::ivec2 logical, const WindowSettings& s, std::string& erro
     Log::info(std::string("window: ") + std::to_string(size.x) + "x" + std::to_string(size.y) +
               " showing a " + std::to_string(logical.x) + "x" + std::to_string(logical.y) + " screen; GL " +
               (version ? version : "?") + " on " + (renderer ? renderer : "?"));
-    audio_ = std::make_unique<AudioDevice>();
-    audio_->open();
     return true;
 }
 
@@ -184,6 +201,14 @@ void Window::setVsync(bool on) {
         return;
     }
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive where the driver has it
+}
+
+FontFiles Window::fonts(const std::vector<std::filesystem::path>& dirs) {
+    if (fontLookup_.valid())
+        fonts_ = fontLookup_.get();
+    else if (!fonts_)
+        fonts_ = findFonts(fontSearchDirs(dirs));
+    return *fonts_;
 }
 
 glm::ivec2 Window::windowSize() const {
@@ -217,7 +242,7 @@ WindowedGame::WindowedGame(Window& window, World& world, const WindowSettings& s
       renderer_(screenSize(), settings.render),
       urls_(settings.urlProgram) {
     std::string error;
-    if (!renderer_.init(error)) {
+    if (!renderer_.init(error, window_.fonts(settings.render.fontDirs))) {
         Log::error("window: cannot draw: " + error);
         return;
     }
@@ -233,9 +258,8 @@ WindowedGame::WindowedGame(Window& window, World& world, const WindowSettings& s
     setUrlOpener([this](const std::string& url) { return urls_.open(url); });
     // Whatever the game asks for, it gets the world as it stands at the moment of asking.
     setScreenCapturer([this]() -> std::optional<ImageRGBA> {
-        renderer_.draw(world_);
         glm::ivec2 s = renderer_.logicalSize();
-        return renderer_.read({0, 0, s.x, s.y});
+        return renderer_.capture(world_, {0, 0, s.x, s.y});
     });
     runner_.tapObject = [this](SceneObject* o) { return world_.service<UiInput>().tapObject(o); };
     addCommands();
@@ -295,8 +319,7 @@ void WindowedGame::pumpEvents() {
 }
 
 void WindowedGame::renderFrame() {
-    renderer_.draw(world_);
-    renderer_.present(window_.drawableSize());
+    renderer_.drawToWindow(world_, window_.drawableSize());
     SDL_GL_SwapWindow(window_.sdl());
     const std::string& scene = resources().activeScene();
     if (!scene.empty() && !firstFrame_.count(scene)) {
@@ -325,6 +348,21 @@ int WindowedGame::run() {
         last = now;
     }
     return 0;
+}
+
+bool WindowedGame::savePicture(const std::string& path, const ImageRGBA& img, std::string& err) {
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (!writePng(p, img.width, img.height, img.pixels)) return err = "cannot write " + path, false;
+    Log::info("screenshot " + path + " " + std::to_string(img.width) + "x" + std::to_string(img.height));
+    return true;
+}
+
+double WindowedGame::timeFrame() {
+    auto t0 = Clock::now();
+    world_.step(world_.fixedStep());
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
 int WindowedGame::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
@@ -358,17 +396,15 @@ void WindowedGame::addCommands() {
             r = {int(std::lround(v[0])), int(std::lround(v[1])), int(std::lround(v[2])),
                  int(std::lround(v[3]))};
         }
-        renderer_.draw(world_);
-        auto img = renderer_.read(r);
+        auto img = renderer_.capture(world_, r);
         if (!img) return err = "screenshot: the rectangle is off the screen", false;
-        std::error_code ec;
-        std::filesystem::path p(a[0]);
-        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-        if (!writePng(p, img->width, img->height, img->pixels))
-            return err = "screenshot: cannot write " + a[0], false;
-        Log::info("screenshot " + a[0] + " " + std::to_string(img->width) + "x" +
-                  std::to_string(img->height));
-        return true;
+        return savePicture(a[0], *img, err);
+    });
+    runner_.addCommand("window-shot", [this](const std::vector<std::string>& a, std::string& err) {
+        if (a.size() != 1) return err = "usage: window-shot PATH", false;
+        auto img = renderer_.readWindow(world_, window_.drawableSize());
+        if (!img) return err = "window-shot: the window has no pixels", false;
+        return savePicture(a[0], *img, err);
     });
     runner_.addCommand("tapxy", [this](const std::vector<std::string>& a, std::string& err) {
         double x = 0, y = 0;
@@ -401,19 +437,38 @@ void WindowedGame::addCommands() {
         if (a.size() != 1 || !parseNumber(a[0], n) || n < 1 || n > 100000)
             return err = "usage: frame-stats N", false;
         std::vector<double> ms;
+        for (int i = 0; i < int(n) && !quit_; ++i) ms.push_back(timeFrame());
+        if (ms.empty()) return err = "frame-stats: no frame ran", false;
+        nlohmann::json j = frameTimes(ms);
+        j["drawCalls"] = renderer_.stats().drawCalls;
+        j["stateChanges"] = renderer_.stats().stateChanges;
+        *out_ << nlohmann::json{{"frameStats", j}}.dump() << "\n" << std::flush;
+        return true;
+    });
+    runner_.addCommand("frame-bench", [this](const std::vector<std::string>& a, std::string& err) {
+        double n = 0;
+        if (a.size() != 1 || !parseNumber(a[0], n) || n < 1 || n > 100000)
+            return err = "usage: frame-bench N", false;
+        // Turn about, so that both see the same machine load.
+        std::vector<double> empty, world;
         for (int i = 0; i < int(n) && !quit_; ++i) {
             auto t0 = Clock::now();
-            world_.step(world_.fixedStep());
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            renderer_.drawEmpty(window_.drawableSize());
+            SDL_GL_SwapWindow(window_.sdl());
+            empty.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            world.push_back(timeFrame());
         }
-        if (ms.empty()) return err = "frame-stats: no frame ran", false;
-        std::sort(ms.begin(), ms.end());
-        auto at = [&](double q) {
-            return ms[std::min(ms.size() - 1, size_t(q * double(ms.size() - 1) + 0.5))];
-        };
+        if (world.empty()) return err = "frame-bench: no frame ran", false;
+        nlohmann::json e = frameTimes(empty), w = frameTimes(world);
+        glm::ivec2 d = window_.drawableSize();
         nlohmann::json j = {
-            {"frames", ms.size()}, {"median_ms", at(0.5)}, {"p90_ms", at(0.9)}, {"max_ms", ms.back()}};
-        *out_ << nlohmann::json{{"frameStats", j}}.dump() << "\n" << std::flush;
+            {"size", std::to_string(d.x) + "x" + std::to_string(d.y)},
+            {"empty", e},
+            {"frame", w},
+            {"ratio", w["median_ms"].get<double>() / std::max(1e-6, e["median_ms"].get<double>())},
+            {"drawCalls", renderer_.stats().drawCalls},
+            {"stateChanges", renderer_.stats().stateChanges}};
+        *out_ << nlohmann::json{{"frameBench", j}}.dump() << "\n" << std::flush;
         return true;
     });
     runner_.addCommand("timings", [this](const std::vector<std::string>&, std::string&) {

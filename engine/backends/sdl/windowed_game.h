@@ -4,19 +4,25 @@
 // one (at most 0.1 s, so a stall does not jump every tween to its end); the Input phase
 // reads the window's events (the left mouse button, or a finger through SDL's mouse
 // emulation, is the one pointer, delivered to UiInput in logical screen pixels), and the
-// Render phase draws the frame, scales it into the window and swaps. Frames follow the
+// Render phase draws the frame at the window's drawable size and swaps. Frames follow the
 // display's refresh (vsync, and a sleep where vsync does not hold).
 //
 // With a script (--script FILE) the world runs on the virtual clock as the headless runner
 // does, drawing every frame, and the game quits after the last line. Extra commands:
 //   screenshot PATH [X Y W H]   the current frame (or a rectangle of it, logical pixels,
 //                               origin bottom-left) as a PNG
+//   window-shot PATH            the frame as the window shows it (drawable size, bars included)
 //   tapxy X Y                   a tap at that logical screen point, through hit-testing
 //   locate PATH                 prints {"locate": {path, active, center, rect}} in logical pixels
 //   open-url URL                engine::openUrl, through the opener program
-//   frame-stats N               runs N frames, prints {"frameStats": {median_ms, p90_ms, max_ms}}
+//   frame-stats N               runs N frames, prints {"frameStats": {median_ms, p90_ms, p99_ms,
+//                               max_ms, drawCalls, stateChanges}} (the last two of the last frame)
+//   frame-bench N               N empty frames (clear and swap) and N frames of the world, in turn;
+//                               prints {"frameBench": {size, empty, frame, ratio, ...}}
 //   timings                     prints {"firstFrameMs": {scene: ms after start}}
 #include <chrono>
+#include <filesystem>
+#include <future>
 #include <glm/glm.hpp>
 #include <iostream>
 #include <map>
@@ -59,12 +65,21 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool open(glm::ivec2 logicalSize, const WindowSettings& settings, std::string& error);
+    // videoOnly: the window and its GL context and nothing else (no SDL_ttf, no sound), as the
+    // window benchmark's start-up probe opens them.
+    bool open(glm::ivec2 logicalSize, const WindowSettings& settings, std::string& error,
+              bool videoOnly = false);
     SDL_Window* sdl() const { return window_; }
     glm::ivec2 windowSize() const;
     glm::ivec2 drawableSize() const;
     int refreshRate() const;
-    AudioDevice* audio() { return audio_.get(); }
+    // The faces, looked up while the window opened (or now, in `dirs`, when it did not).
+    FontFiles fonts(const std::vector<std::filesystem::path>& dirs);
+    // Waits for the device to finish opening.
+    AudioDevice* audio() {
+        if (audio_) audio_->wait();
+        return audio_.get();
+    }
     void setVsync(bool on);
 
 private:
@@ -73,6 +88,8 @@ private:
     bool ttf_ = false;
     bool sdl_ = false;
     std::unique_ptr<AudioDevice> audio_;
+    std::future<FontFiles> fontLookup_;
+    std::optional<FontFiles> fonts_;
 };
 
 class WindowedGame {
@@ -101,6 +118,9 @@ private:
     void pumpEvents();
     void renderFrame();
     void addCommands();
+    bool savePicture(const std::string& path, const ImageRGBA& img, std::string& err);
+    // One frame on the virtual clock; its milliseconds.
+    double timeFrame();
     glm::vec2 toLogical(int x, int y) const;
 
     Window& window_;
