@@ -105,12 +105,15 @@ TEST_P(RewardsTest, TheRewardOpensWhatThePurposeAsked) {
     AdvertsReady();
     play();
     const int musicPlays = plays("Sound/Bgm/Cafe");
+    const std::string name = c.name;
+    if (name == "Answer") {
+        ApplicationController::hintNo = 1;  // the hint board the answer gate is opened from chose it
+    }
     send(c.tag, c.open);
     world.frames(1);
     TapWatch(c.board);
     ASSERT_TRUE(VideoOnScreen());
     world.advance(network().settings().rewardedSeconds + 0.1);
-    const std::string name = c.name;
     if (name == "Hint") {
         EXPECT_TRUE(world.findWithTag("HintBoard"));
     }
