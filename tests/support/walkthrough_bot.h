@@ -104,11 +104,11 @@ inline void writeProgressAtStage(const fs::path& storePath, int k) {
     ApplicationController::resetState();
 }
 
-// One run of the game on the built-in content: the script text, then a dump.
+// One run of the game on the built-in content, without adverts: the script text, then a dump.
 inline kissa_test::ToolRun playScript(const fs::path& storePath, const std::string& script) {
     const fs::path file = fs::temp_directory_path() / ("kissa-walk-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << script << "dump\n";
-    auto r = kissa_test::runTool("kissa-headless --content " KISSA_SOURCE_DIR "/content --store " +
+    auto r = kissa_test::runTool("kissa-headless --no-ads --content " KISSA_SOURCE_DIR "/content --store " +
                                      storePath.string() + " --script " + file.string(),
                                  false);
     fs::remove(file);
