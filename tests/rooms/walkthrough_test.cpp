@@ -59,9 +59,21 @@ TEST(WalkthroughTest, PlaysFromANewGameAsFarAsTheStagesGo) {
     const fs::path store = kissa_test::freshStorePath("walk-new");
     ASSERT_TRUE(fs::exists(stageFile(1))) << "no first stage under " << kDir;
     for (int k = 1; playable(k) && !HasFailure(); ++k) {
-        const auto r = playStageAfterHint(store, k == 1 ? "new-game.txt" : "continue.txt", k);
+        // After the last stage the bookshelf opens by itself and the game ends on the clear screen.
+        const bool last = k == STORY_STAGE_COUNT;
+        auto r = playStageAfterHint(store, k == 1 ? "new-game.txt" : "continue.txt", k, last ? "dump\nwait 20\n" : "");
         expectStoryHint(r, k);
+        if (!last) {
+            expectStagePlayed(r, k);
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_GE(r.dumps.size(), 3u) << r.out;
+        const json clear = r.dumps.back();
+        r.dumps.pop_back();
         expectStagePlayed(r, k);
+        EXPECT_EQ(clear["events"].get<std::string>().at(0), '1') << "the game is cleared";
+        EXPECT_TRUE(clear["ui"]["clear"].get<bool>()) << "the clear screen shows";
     }
     fs::remove(store);
 }

@@ -131,13 +131,14 @@ inline int storyHintAtStage(int k) {
 
 // The prologue, the hint opened on screen 100 and closed again (with a dump while it shows), then
 // stage k.
-inline kissa_test::ToolRun playStageAfterHint(const fs::path& storePath, const std::string& prologue, int k) {
+inline kissa_test::ToolRun playStageAfterHint(const fs::path& storePath, const std::string& prologue, int k,
+                                              const std::string& epilogue = "") {
     const std::string hint = "CanvasUI/PanelCanvas/HintBoard/Hint" + std::to_string(storyHintAtStage(k));
     return playScript(storePath,
                       readFile(kDir / prologue) +
                           "tap CanvasUI/GameUIObj/GameUICanvas/MenuObj/HintButton\nwait 0.5\ndump\n"
                           "tap " +
-                          hint + "/HintCloseButton\nwait 0.5\n" + readFile(stageFile(k)));
+                          hint + "/HintCloseButton\nwait 0.5\n" + readFile(stageFile(k)) + epilogue);
 }
 
 // The first dump of the run shows the hint the story table names for stage k, and nothing else.
