@@ -30,10 +30,22 @@ struct Delivery {
 
 // Strawberry, muscat, kiwi, blueberry.
 const Delivery kDeliveries[] = {
-    {&C::m_ItemIchigoKagoTemplate, "m_ItemIchigoKagoTemplate", {-1.261f, 5.15f, -5.428f}, {-1.261f, 4.7549f, -5.428f}},
-    {&C::m_ItemMuscatKagoTemplate, "m_ItemMuscatKagoTemplate", {-0.9703f, 5.15f, -5.651f}, {-0.9703f, 4.7549f, -5.651f}},
-    {&C::m_ItemKiwiKagoTemplate, "m_ItemKiwiKagoTemplate", {-1.308f, 5.15f, -5.979f}, {-1.308f, 4.755f, -5.979f}},
-    {&C::m_ItemBlueberryKagoTemplate, "m_ItemBlueberryKagoTemplate", {-1.5743f, 5.15f, -5.688f}, {-1.5743f, 4.7549f, -5.688f}},
+    {&C::m_ItemIchigoKagoTemplate,
+     "m_ItemIchigoKagoTemplate",
+     {-1.261f, 5.15f, -5.428f},
+     {-1.261f, 4.7549f, -5.428f}},
+    {&C::m_ItemMuscatKagoTemplate,
+     "m_ItemMuscatKagoTemplate",
+     {-0.9703f, 5.15f, -5.651f},
+     {-0.9703f, 4.7549f, -5.651f}},
+    {&C::m_ItemKiwiKagoTemplate,
+     "m_ItemKiwiKagoTemplate",
+     {-1.308f, 5.15f, -5.979f},
+     {-1.308f, 4.755f, -5.979f}},
+    {&C::m_ItemBlueberryKagoTemplate,
+     "m_ItemBlueberryKagoTemplate",
+     {-1.5743f, 5.15f, -5.688f},
+     {-1.5743f, 4.7549f, -5.688f}},
 };
 
 const glm::vec3 kBirdStart{-0.272f, 7.f, -7.511f};
@@ -83,7 +95,8 @@ void Cafe2FController::HakobuBlueberryBird() {
 
 void Cafe2FController::Hakobu(int basket) {
     const Delivery& d = kDeliveries[basket];
-    engine::SceneObject* bird = Create(m_CharaBirdTemplate, "m_CharaBirdTemplate", kBirdStart, {0.f, kBirdYaw, 0.f});
+    engine::SceneObject* bird =
+        Create(m_CharaBirdTemplate, "m_CharaBirdTemplate", kBirdStart, {0.f, kBirdYaw, 0.f});
     engine::SceneObject* foot = bird ? bird->find(kBirdFoot) : nullptr;
     if (bird && !foot)
         engine::Log::error(std::string("Cafe2FController: no \"") + kBirdFoot + "\" below " + bird->path());
@@ -110,7 +123,8 @@ void Cafe2FController::Hakobu(int basket) {
     const engine::ObjectHandle birdH = bird->handle();
     const engine::ObjectHandle kagoH = HandleOf(kago);
     engine::Sequence seq = engine::tweens().sequence();
-    seq.append(engine::tweens().pathLocal(bird, {kBirdStart, kBirdLow, d.overDrop, d.drop}, kFlightSeconds)
+    seq.append(engine::tweens()
+                   .pathLocal(bird, {kBirdStart, kBirdLow, d.overDrop, d.drop}, kFlightSeconds)
                    .onComplete([self, birdH, kagoH] {
                        // Let go: the basket stays where it is in the room.
                        if (engine::SceneObject* k = kagoH.get()) k->setParent(nullptr, true);
@@ -126,9 +140,10 @@ void Cafe2FController::TobisaruBird(const engine::ObjectHandle& birdH) {
     }
     engine::TweenManager& tm = engine::tweens();
     engine::Sequence seq = tm.sequence();
-    seq.append(tm.moveLocalY(bird, 5.119f, 1.0));                                                    // 5-6 s
-    seq.append(tm.moveLocal(bird, {-0.39f, 5.119f, -7.45f}, 1.0)).join(tm.rotate(bird, {0.f, 156.71f, 0.f}, 1.0));  // 6-7 s
-    seq.append(tm.moveLocalY(bird, 7.f, 1.0).onComplete([birdH] {                                    // 7-8 s
+    seq.append(tm.moveLocalY(bird, 5.119f, 1.0));  // 5-6 s
+    seq.append(tm.moveLocal(bird, {-0.39f, 5.119f, -7.45f}, 1.0))
+        .join(tm.rotate(bird, {0.f, 156.71f, 0.f}, 1.0));          // 6-7 s
+    seq.append(tm.moveLocalY(bird, 7.f, 1.0).onComplete([birdH] {  // 7-8 s
         if (engine::SceneObject* b = birdH.get()) engine::world().destroy(b);
         moveTo(851);
     }));

@@ -64,7 +64,9 @@ const TabletFruit* FirstWaitingBasket() {
 void ZoomTabletBoard::awake() {
     auto found = [this](const char* path) {
         engine::SceneObject* o = gameObject()->find(path);
-        if (!o) engine::Log::error(std::string("ZoomTabletBoard: no \"") + path + "\" below " + gameObject()->path());
+        if (!o)
+            engine::Log::error(std::string("ZoomTabletBoard: no \"") + path + "\" below " +
+                               gameObject()->path());
         return engine::ObjectHandle(o);
     };
     m_CloseImageObj = found("CloseButton/Image");
@@ -72,7 +74,9 @@ void ZoomTabletBoard::awake() {
     for (int f = 0; f < TABLET_FRUIT_COUNT; ++f) BuyButtonImage(f) = found(kBuyButtonImages[f]);
     engine::SceneObject* room = engine::world().findWithTag("Cafe2FController");
     engine::SceneObject* tablet = room ? room->find("NoBakeStaticObj/cafe2f_tablet") : nullptr;
-    if (!tablet) engine::Log::error("ZoomTabletBoard: no room tablet \"NoBakeStaticObj/cafe2f_tablet\" below \"Cafe2FController\"");
+    if (!tablet)
+        engine::Log::error(
+            "ZoomTabletBoard: no room tablet \"NoBakeStaticObj/cafe2f_tablet\" below \"Cafe2FController\"");
     m_TabletObj = engine::ObjectHandle(tablet);
 }
 

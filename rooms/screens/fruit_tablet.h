@@ -50,12 +50,12 @@ public:
     engine::ObjectRef m_MuscatSoldOutImageObj;
     engine::ObjectRef m_KiwiSoldOutImageObj;
     engine::ObjectRef m_BlueberrySoldOutImageObj;
-    engine::ObjectHandle m_CloseImageObj;              // found "CloseButton/Image"
-    engine::ObjectHandle m_CloseButtonObj;             // found "CloseButton"
-    engine::ObjectHandle m_IchigoBuyButtonImageObj;    // found "BuyIchigoScreenObj/BuyButton/BuyButtonImage"
-    engine::ObjectHandle m_MuscatBuyButtonImageObj;    // found, likewise
-    engine::ObjectHandle m_KiwiBuyButtonImageObj;      // found
-    engine::ObjectHandle m_BlueberryBuyButtonImageObj; // found
+    engine::ObjectHandle m_CloseImageObj;               // found "CloseButton/Image"
+    engine::ObjectHandle m_CloseButtonObj;              // found "CloseButton"
+    engine::ObjectHandle m_IchigoBuyButtonImageObj;     // found "BuyIchigoScreenObj/BuyButton/BuyButtonImage"
+    engine::ObjectHandle m_MuscatBuyButtonImageObj;     // found, likewise
+    engine::ObjectHandle m_KiwiBuyButtonImageObj;       // found
+    engine::ObjectHandle m_BlueberryBuyButtonImageObj;  // found
     engine::ObjectHandle m_TabletObj;  // found "NoBakeStaticObj/cafe2f_tablet" below "Cafe2FController"
     bool m_OnButton = false;           // busy: a buy or the close is under way
 
@@ -118,7 +118,9 @@ private:
 class Screen800 : public engine::Component {
     KISSA_COMPONENT(Screen800, engine::Component)
 public:
-    static void bind(engine::Binder<Screen800>& b) { b.message("OnScreenButton", &Screen800::OnScreenButton); }
+    static void bind(engine::Binder<Screen800>& b) {
+        b.message("OnScreenButton", &Screen800::OnScreenButton);
+    }
 
     // 851 while a basket waits, else 810.
     void OnScreenButton();
@@ -128,7 +130,9 @@ public:
 class Screen851 : public engine::Component {
     KISSA_COMPONENT(Screen851, engine::Component)
 public:
-    static void bind(engine::Binder<Screen851>& b) { b.message("OnGetItemButton", &Screen851::OnGetItemButton); }
+    static void bind(engine::Binder<Screen851>& b) {
+        b.message("OnGetItemButton", &Screen851::OnGetItemButton);
+    }
 
     // The first waiting basket: its taken flag, its fruit into the bar, its basket gone.
     void OnGetItemButton();

@@ -21,7 +21,7 @@
 namespace kissa {
 
 struct GuestOrder {
-    const char* tag;       // the guest's lookup tag
+    const char* tag;  // the guest's lookup tag
     int wishShownEvent;
     int servedEvent;
     int coinTakenEvent;
@@ -68,24 +68,44 @@ private:
     const GuestOrder* order_;
 };
 
-#define KISSA_GUEST_ORDER_SCREEN(Name, Order)                         \
-    class Name : public GuestOrderScreen {                            \
-        KISSA_COMPONENT(Name, GuestOrderScreen)                       \
-    public:                                                           \
-        Name() : GuestOrderScreen(Order) {}                           \
-        static void bind(engine::Binder<Name>&) {}                    \
+#define KISSA_GUEST_ORDER_SCREEN(Name, Order)      \
+    class Name : public GuestOrderScreen {         \
+        KISSA_COMPONENT(Name, GuestOrderScreen)    \
+    public:                                        \
+        Name() : GuestOrderScreen(Order) {}        \
+        static void bind(engine::Binder<Name>&) {} \
     };
 
 // The wishes match the wish pictures of the screens and can be made with strawberries, mango
 // and banana on the kitchen's fresh or chocolate cream.
 inline constexpr GuestOrder kSaruOrder{
-    "CharaSaru", 116, 67, 68, 911, {Const::CakeCreamType::CHOCO_CREAM, Const::CakeFruitsType::BANANA, Const::CakeFruitsType::ICHIGO}};
+    "CharaSaru",
+    116,
+    67,
+    68,
+    911,
+    {Const::CakeCreamType::CHOCO_CREAM, Const::CakeFruitsType::BANANA, Const::CakeFruitsType::ICHIGO}};
 inline constexpr GuestOrder kUsagiOrder{
-    "CharaUsagi", 114, 63, 64, 921, {Const::CakeCreamType::CHOCO_CREAM, Const::CakeFruitsType::ICHIGO, Const::CakeFruitsType::NASHI}};
+    "CharaUsagi",
+    114,
+    63,
+    64,
+    921,
+    {Const::CakeCreamType::CHOCO_CREAM, Const::CakeFruitsType::ICHIGO, Const::CakeFruitsType::NASHI}};
 inline constexpr GuestOrder kKoaraOrder{
-    "CharaKoara", 115, 65, 66, 961, {Const::CakeCreamType::NAMA_CREAM, Const::CakeFruitsType::MANGO, Const::CakeFruitsType::BANANA}};
+    "CharaKoara",
+    115,
+    65,
+    66,
+    961,
+    {Const::CakeCreamType::NAMA_CREAM, Const::CakeFruitsType::MANGO, Const::CakeFruitsType::BANANA}};
 inline constexpr GuestOrder kNekoOrder{
-    "CharaNeko", 113, 61, 62, 971, {Const::CakeCreamType::NAMA_CREAM, Const::CakeFruitsType::ICHIGO, Const::CakeFruitsType::NASHI}};
+    "CharaNeko",
+    113,
+    61,
+    62,
+    971,
+    {Const::CakeCreamType::NAMA_CREAM, Const::CakeFruitsType::ICHIGO, Const::CakeFruitsType::NASHI}};
 
 KISSA_GUEST_ORDER_SCREEN(Screen910, kSaruOrder)
 KISSA_GUEST_ORDER_SCREEN(Screen920, kUsagiOrder)

@@ -24,7 +24,9 @@ class ShopEar : public engine::Component {
     KISSA_COMPONENT(ShopEar, engine::Component)
 public:
     int mouseMoves = 0;
-    static void bind(engine::Binder<ShopEar>& b) { b.message("DispCafe1FNezumi", &ShopEar::DispCafe1FNezumi); }
+    static void bind(engine::Binder<ShopEar>& b) {
+        b.message("DispCafe1FNezumi", &ShopEar::DispCafe1FNezumi);
+    }
     void DispCafe1FNezumi() { ++mouseMoves; }
 };
 
@@ -66,7 +68,8 @@ protected:
 // up, the knife check, the next sponge; then the cake on the table.
 TEST_F(GuestsTest, TheFourthServeInAnyOrderTakesTheKnifeSets111AndMovesTheMouseOnce) {
     const int served[] = {67, 63, 65, 61};
-    const char* const tableMessages[] = {"SetTableCakeSaru", "SetTableCakeUsagi", "SetTableCakeKoara", "SetTableCakeNeko"};
+    const char* const tableMessages[] = {"SetTableCakeSaru", "SetTableCakeUsagi", "SetTableCakeKoara",
+                                         "SetTableCakeNeko"};
     const std::array<std::array<int, 4>, 3> orders{{{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}}};
     for (const auto& order : orders) {
         SCOPED_TRACE(order[0] * 1000 + order[1] * 100 + order[2] * 10 + order[3]);
@@ -232,7 +235,7 @@ TEST_F(TabletTest, ABuySavesAtTheTapThenMovesToTheDeliveryScreenAndEnds) {
     tapBoard("BuyIchigoScreenObj/BuyButton");
     EXPECT_EQ(store.getString(Const::SaveKey::EventInfo).at(54), '1');
     tapBoard("BuyIchigoScreenObj/BuyButton");  // busy: a second buy is dropped
-    tapBoard("CloseButton");                    // and so is the close
+    tapBoard("CloseButton");                   // and so is the close
     until(t0, 1.1);
     EXPECT_EQ(AC::nowScreenNo, 810);
     until(t0, 1.2 + 3 * kFrame);
@@ -284,7 +287,9 @@ TEST_F(GuestsTest, TheCounterAndTheBasketScreenTakeTheWaitingBasketsInTheirOrder
         {"nothing ordered", {}, {}},
         {"all taken", {54, 55, 102, 103}, {}},
         {"two waiting: strawberries first", {102, 54}, {Item::ICHIGO, Item::MUSCAT}},
-        {"blueberries before muscats before kiwis", {105, 102, 108}, {Item::BLUE_BERRY, Item::MUSCAT, Item::KIWI}},
+        {"blueberries before muscats before kiwis",
+         {105, 102, 108},
+         {Item::BLUE_BERRY, Item::MUSCAT, Item::KIWI}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -61,7 +61,8 @@ TEST(WalkthroughTest, PlaysFromANewGameAsFarAsTheStagesGo) {
     for (int k = 1; playable(k) && !HasFailure(); ++k) {
         // After the last stage the bookshelf opens by itself and the game ends on the clear screen.
         const bool last = k == STORY_STAGE_COUNT;
-        auto r = playStageAfterHint(store, k == 1 ? "new-game.txt" : "continue.txt", k, last ? "dump\nwait 20\n" : "");
+        auto r = playStageAfterHint(store, k == 1 ? "new-game.txt" : "continue.txt", k,
+                                    last ? "dump\nwait 20\n" : "");
         expectStoryHint(r, k);
         if (!last) {
             expectStagePlayed(r, k);

@@ -57,10 +57,13 @@ inline std::vector<int> missingScreens(int k) {
     std::vector<int> missing;
     const std::string text = readFile(stageFile(k));
     const std::regex screen("/Screen([0-9]{3})/");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator();
+         ++it) {
         const int n = std::stoi((*it)[1].str());
-        const fs::path file = fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + std::to_string(n) + ".json");
-        if (!fs::exists(file) && std::find(missing.begin(), missing.end(), n) == missing.end()) missing.push_back(n);
+        const fs::path file =
+            fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + std::to_string(n) + ".json");
+        if (!fs::exists(file) && std::find(missing.begin(), missing.end(), n) == missing.end())
+            missing.push_back(n);
     }
     return missing;
 }
