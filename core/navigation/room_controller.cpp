@@ -5,6 +5,7 @@
 #include "core/navigation/game_flags.h"
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
+#include "core/support/effect_pool.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -81,8 +82,15 @@ void RoomController::SetItem() {
 }
 
 void RoomController::SetEffect() {
-    // Looping effects left in the room go back to the effect pool, which keeps them inactive.
-    for (engine::SceneObject* fx : engine::world().findAllWithTag("EFFLoop")) fx->setActive(false);
+    // Looping effects left in the room go back to the effect pool, which keeps them inactive; the
+    // pool must hear of it, or it would still count them as taken and never hand them out again.
+    EffectPool& pool = EffectPool::Get(EffectPool::kEffect);
+    for (engine::SceneObject* fx : engine::world().findAllWithTag("EFFLoop")) {
+        if (pool.IsSpawned(fx))
+            pool.Despawn(fx);
+        else
+            fx->setActive(false);
+    }
 }
 
 void RoomController::SetGameCamera() {

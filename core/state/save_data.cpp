@@ -112,6 +112,23 @@ int loadCakeKind(const std::string& key, int last) {
     return v;
 }
 
+// Coins on the balance: a stored count outside 0 to 6 (never written by play) loads clamped, so
+// that no reader picks an angle or a coin past the balance's six.
+int loadTenbinCoinCount() {
+    constexpr int full = Const::Item::COIN6 - Const::Item::COIN1 + 1;
+    engine::KeyValueStore& s = engine::store();
+    const std::string& key = Const::SaveKey::TenbinCoinCount;
+    if (!s.hasKey(key)) return 0;
+    const int v = s.getInt(key, 0);
+    if (v < 0 || v > full) {
+        const int clamped = v < 0 ? 0 : full;
+        engine::Log::warning("saved \"" + key + "\" holds " + std::to_string(v) + ", outside 0 to " +
+                             std::to_string(full) + "; using " + std::to_string(clamped));
+        return clamped;
+    }
+    return v;
+}
+
 int loadInt(const std::string& key, int def) {
     engine::KeyValueStore& s = engine::store();
     return s.hasKey(key) ? s.getInt(key, def) : def;
@@ -251,7 +268,7 @@ void ApplicationController::LoadSavedState(int setVersion, int setBuild) {
     cakeFruitsOutType = loadCakeKind(Const::SaveKey::CakeFruitsOutType, Const::CakeFruitsType::MANGO);
     cakeFruitsInType = loadCakeKind(Const::SaveKey::CakeFruitsInType, Const::CakeFruitsType::MANGO);
     coinCount = loadInt(Const::SaveKey::CoinCount, 0);
-    tenbinCoinCount = loadInt(Const::SaveKey::TenbinCoinCount, 0);
+    tenbinCoinCount = loadTenbinCoinCount();
 
     s.flush();
 }

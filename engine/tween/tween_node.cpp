@@ -65,7 +65,9 @@ TweenNode::Status PropertyTween::render(double p, bool run) {
     }
     if (!fireStart(run)) return Status::Done;
 
-    double t = p - delay;
+    // Within the epsilon before the end of the delay p - delay is a hair below 0; read as the
+    // start, or the floor below would make it the end of a loop.
+    double t = std::max(p - delay, 0.0);
     bool done = duration_ <= 0 || (loops >= 0 && t + kTweenEpsilon >= duration_ * std::max(loops, 1));
     double local = 1;
     bool odd = false;
@@ -265,7 +267,7 @@ TweenNode::Status SequenceNode::render(double p, bool run) {
 
     const double d = duration_;
     const bool yoyo = loopType == LoopType::Yoyo;
-    double t = p - delay;
+    double t = std::max(p - delay, 0.0);  // as for a plain tween: never a hair below the start
     bool done = false;
     double cycles = 0;
     double x = d;

@@ -1,8 +1,6 @@
 // The whole road through kissa-headless on the built-in content: boot, title, new game,
 // screen 100, the shop front zone, the lock icon, the clear screen, back to the title.
 #include <gtest/gtest.h>
-
-#include "tests/support/run_tools.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_tools.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,8 +24,8 @@ using kissa_test::logHas;
 
 RoadRun runRoad(const fs::path& store) {
     const std::string script = std::string(KISSA_SOURCE_DIR) + "/tests/fixtures/navigation/headless/road.txt";
-    return kissa_test::runTool("kissa-headless --content " KISSA_SOURCE_DIR "/content --store " + store.string() +
-                                   " --script " + script,
+    return kissa_test::runTool("kissa-headless --content " KISSA_SOURCE_DIR "/content --store " +
+                                   store.string() + " --script " + script,
                                false);
 }
 
@@ -75,10 +75,10 @@ TEST(HeadlessRoadTest, BootToClearThroughTheShopFront) {
     EXPECT_EQ(eventFlag(d[4], 7), '1');
     EXPECT_EQ(screenOf(d[5]), 111);
     EXPECT_EQ(screenOf(d[6]), 100);
-    // A screen not made yet: the tap is logged and the game stays on 102, unlocked.
-    EXPECT_EQ(screenOf(d[7]), 102);
+    // The card reader's close-up, left by its back arrow.
+    EXPECT_EQ(screenOf(d[7]), 510);
     EXPECT_FALSE(d[7]["moveLock"]);
-    EXPECT_TRUE(logHas(d[7], "Screen/Screen510")) << d[7]["log"].dump();
+    EXPECT_TRUE(d[7]["ui"]["arrows"]["back"]);
     EXPECT_EQ(screenOf(d[8]), 100);
     // Event 1 set: the cabinet leads straight to the open cupboard.
     EXPECT_EQ(screenOf(d[9]), 111);

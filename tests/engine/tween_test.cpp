@@ -384,6 +384,31 @@ TEST_F(TweenTest, DelayPostponesStartAndTheReadingOfStartValues) {
     EXPECT_EQ(log, (std::vector<std::string>{"start@30", "end@60"}));
 }
 
+// A delay of 0.3f is a hair more than 18 frames of 1/60 s: in that frame the tween starts, at its
+// start value, never at its end.
+TEST_F(TweenTest, ADelayEndingJustAfterAFrameStartsAtTheStart) {
+    const char* ways[] = {"plain", "in a sequence", "a delayed sequence"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        SceneObject* obj = w.createObject("o");
+        const std::string how = way;
+        if (how == "plain") {
+            tweens().moveLocalX(obj, 10, 1.0).setEase(Ease::Linear).setDelay(0.3f);
+        } else if (how == "in a sequence") {
+            tweens().sequence().append(tweens().moveLocalX(obj, 10, 1.0).setEase(Ease::Linear).setDelay(0.3f));
+        } else {
+            tweens().sequence().append(tweens().moveLocalX(obj, 10, 1.0).setEase(Ease::Linear)).setDelay(0.3f);
+        }
+        for (int f = 1; f <= 30; ++f) {
+            w.frames(1);
+            const float x = obj->transform().localPosition().x;
+            EXPECT_LE(x, std::max(0.0, (f * kFrame - 0.3) * 10) + 1e-3) << "frame " << f;
+        }
+        w.destroy(obj);
+        w.frames(1);
+    }
+}
+
 TEST_F(TweenTest, LoopsRestartAndYoyo) {
     SceneObject* arrow = w.createObject("arrow");
     arrow->transform().setLocalPosition({-10, 0, 0});

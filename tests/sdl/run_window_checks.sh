@@ -108,6 +108,30 @@ EOS
   check "$shot" differ "$out/screen100.png" "$out/after-arrow.png"
 fi
 
+# ---- the shop on the built-in content, part way through the story (lid box open, jigsaw pieces 1
+#      and 3 on the board, three coins on the balance): screens 100, 600 and 680
+progress=$(printf '0%.0s' $(seq 150) | sed 's/./1/13; s/./1/18; s/./1/20')
+cat > "$work/shop.script" << EOS
+set-store EventInfo string $progress
+set-store TenbinCoinCount int 3
+set-store SaveGameOn int 1
+wait 4
+tap CanvasUI/TitleUIObj/ContinueButton
+wait 2
+screenshot $out/shop-100.png
+send PanelWall OnScreenButton 600
+wait 2
+screenshot $out/shop-600.png
+send PanelWall OnScreenButton 680
+wait 2
+screenshot $out/shop-680.png
+dump
+EOS
+if game shop; then pass; else fail "the shop run (see $out/shop.log)"; fi
+for s in shop-100 shop-600 shop-680; do check "$shot" drawn "$out/$s.png"; done
+check "$shot" differ "$out/shop-100.png" "$out/shop-600.png" "$out/shop-680.png"
+check test "$(screen_of < "$out/shop.out")" = 680
+
 # ---- the upstairs kitchen in the skip board's states: 710 and the bowl on 730 with the five
 # ingredients in (after stage 11), the decoration counter on 840 with the strawberries (after 23)
 kitchen_script() {  # kitchen_script STAGE SCREEN...

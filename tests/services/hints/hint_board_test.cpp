@@ -156,7 +156,7 @@ TEST_F(HintBoardGameTest, TheAnswerBoardClosesTheHintFirstAndGivesTheGameBackAsT
     engine::SceneObject* cam = engine::Camera::main()->gameObject();
     const glm::vec3 pos = cam->transform().localPosition();
     const float fov = engine::Camera::main()->fieldOfView();
-    const glm::quat closed = find("Room/Shop/shop_display_cupboard_door")->transform().localRotation();
+    const glm::quat closed = find("Room/Shop/shop_display/shop_display_cupboard_door")->transform().localRotation();
 
     tapHint();
     ASSERT_NE(board("HintBoard/Hint2"), nullptr) << logText();
@@ -176,7 +176,7 @@ TEST_F(HintBoardGameTest, TheAnswerBoardClosesTheHintFirstAndGivesTheGameBackAsT
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView(), fov);
     EXPECT_FALSE(door->isOpen());
     EXPECT_NEAR(
-        std::abs(glm::dot(find("Room/Shop/shop_display_cupboard_door")->transform().localRotation(), closed)),
+        std::abs(glm::dot(find("Room/Shop/shop_display/shop_display_cupboard_door")->transform().localRotation(), closed)),
         1.f, 1e-5f);
     EXPECT_TRUE(shown("CanvasUI/GameUIObj"));
     EXPECT_TRUE(shown("PanelWall/PanelWallCanvas/Screen100/ScreenButton110"))
