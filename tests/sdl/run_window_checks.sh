@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The windowed game under Xvfb and Mesa's software renderer, driven by scripts:
 #   - the boot screen, the title and screen 100 are drawn and differ from one another;
-#   - the upstairs kitchen (710, 730, 840) is drawn;
+#   - the upstairs kitchen (710, 730, 840) and cafe (800, 902, 970) are drawn;
 #   - a tap at the pixel centre of an arrow moves to another screen;
 #   - texts in the twelve languages (Japanese and Arabic checked) leave ink with the Noto fonts;
 #   - the title and the menu in three scripts (Latin, Japanese, Arabic) draw their texts;
@@ -155,6 +155,14 @@ for s in 710 730 840; do check "$shot" drawn "$out/kitchen-$s.png"; done
 check "$shot" differ "$out/kitchen-710.png" "$out/kitchen-730.png" "$out/kitchen-840.png"
 check "$shot" ink "$out/kitchen-730.png" 340 1100 400 300 0.05  # the bowl in the middle of the view
 check "$shot" ink "$out/kitchen-840.png" 840 1000 200 200 0.05  # the strawberries in their bowl
+
+# ---- the upstairs cafe after stage 24: the delivery counter (800), the koala's and the cat's tables
+# (902) and the cat's close-up (970)
+kitchen_script 24 800 902 970 > "$work/guests.script"
+if game guests; then pass; else fail "the guests run (see $out/guests.log)"; fi
+check test "$(screen_of < "$out/guests.out")" = 970
+for s in 800 902 970; do check "$shot" drawn "$out/kitchen-$s.png"; done
+check "$shot" differ "$out/kitchen-800.png" "$out/kitchen-902.png" "$out/kitchen-970.png"
 
 # ---- texts in twelve languages
 cat > "$work/texts.script" << EOS
