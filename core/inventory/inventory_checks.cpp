@@ -32,6 +32,7 @@ constexpr int kItemsNamed = Const::Item::BLUE_BERRY + 1;
 // The components as the game makes them from their settings (decodeComponent), so a setting left
 // out is checked at the value the game uses.
 struct Checker {
+    const engine::ContentIndex& index;
     const engine::ContentFile& file;
     engine::Report& report;
     const std::set<int>& screens;
@@ -46,11 +47,14 @@ struct Checker {
         if (used) CheckEventNumber(report, file.file, engine::settingPath(w, key), e);
     }
     void screen(const std::string& w, const char* key, int s, bool used = true) {
-        if (!used || screens.empty()) return;
-        if (!screens.contains(s))
-            report.warning(file.file, engine::settingPath(w, key),
-                           "screen " + std::to_string(s) + " has no template \"" +
-                               PanelWall::kScreenTemplatePrefix + std::to_string(s) + "\"");
+        if (!used || screens.empty() || screens.contains(s)) return;
+        const std::string line = "screen " + std::to_string(s) + " has no template \"" +
+                                 PanelWall::kScreenTemplatePrefix + std::to_string(s) + "\"";
+        // In a whole game a move that leads nowhere is a dead end.
+        if (engine::holdsWholeGame(index))
+            report.error(file.file, engine::settingPath(w, key), line);
+        else
+            report.warning(file.file, engine::settingPath(w, key), line);
     }
     void answered(const std::string& w, const char* key, const std::string& msg, bool used = true) {
         if (!used) return;
@@ -140,7 +144,7 @@ void checkInventory(const engine::ContentIndex& index, engine::Report& report) {
         if (f->parsed && f->resource.rfind("Item/", 0) == 0) usesItems = true;
     engine::forEachComponent(
         index, [&](const engine::ContentFile& f, const Json&, const Json& c, const std::string& w) {
-            if (f.kind == engine::ContentKind::Template) Checker{f, report, screens, models}.component(c, w);
+            if (f.kind == engine::ContentKind::Template) Checker{index, f, report, screens, models}.component(c, w);
         });
     if (!usesItems) return;  // a content folder without an inventory
 

@@ -202,9 +202,14 @@ void checkScreens(const engine::ContentIndex& index, engine::Report& report) {
             continue;
         }
         if (screens.contains(t.screen)) continue;
-        // The game logs such a move and stays where it is; the zones are made one by one.
-        report.warning(t.where + ": screen " + std::to_string(t.screen) + " has no template \"" +
-                       PanelWall::kScreenTemplatePrefix + std::to_string(t.screen) + "\" yet");
+        // The game logs such a move and stays where it is: a dead end in a whole game; in a
+        // part of one the zones are made one by one.
+        const std::string line = t.where + ": screen " + std::to_string(t.screen) + " has no template \"" +
+                                 PanelWall::kScreenTemplatePrefix + std::to_string(t.screen) + "\"";
+        if (engine::holdsWholeGame(index))
+            report.error(line);
+        else
+            report.warning(line + " yet");
     }
 }
 

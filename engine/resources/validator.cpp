@@ -79,6 +79,11 @@ std::string settingPath(const std::string& componentPath, const std::string& set
     return jsonPointer(componentPath, setting);
 }
 
+bool holdsWholeGame(const ContentIndex& index) {
+    std::error_code ec;
+    return !fs::exists(fs::path(index.root()) / kPartialContentMarker, ec);
+}
+
 bool someClassAnswers(const std::string& message) {
     for (const ClassInfo* c : ClassRegistry::instance().all())
         for (auto& m : c->messages)

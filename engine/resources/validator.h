@@ -84,6 +84,11 @@ public:
 // The JSON Pointer of a setting of the component at `componentPath`, as the lines name it.
 std::string settingPath(const std::string& componentPath, const std::string& setting);
 
+// A content folder that holds only part of a game (test content) opts out of the whole-game
+// proofs (every screen reachable, every message answered...) with this file in its root.
+inline constexpr char kPartialContentMarker[] = "partial-content";
+bool holdsWholeGame(const ContentIndex& index);
+
 // Every registered message name some class declares.
 bool someClassAnswers(const std::string& message);
 

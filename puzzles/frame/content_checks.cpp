@@ -60,6 +60,8 @@ void CheckShikakeContent(const engine::ContentIndex& index, engine::Report& repo
     };
     ctx.messageAnswered = [](const std::string& msg) { return engine::someClassAnswers(msg); };
     ctx.content = &content;
+    // In a whole game what is only missing yet (a success screen) is a dead end.
+    const bool whole = engine::holdsWholeGame(index);
     engine::forEachComponent(index, [&](const engine::ContentFile& f, const engine::Json& node,
                                         const engine::Json& c, const std::string& path) {
         std::unique_ptr<ShikakeFrame> widget = engine::decodeComponent<ShikakeFrame>(c);
@@ -67,8 +69,14 @@ void CheckShikakeContent(const engine::ContentIndex& index, engine::Report& repo
         ctx.node = &node;
         const std::string type = c["type"].get<std::string>() + ": ";
         for (const std::string& fault : widget->ContentFaults(ctx)) report.error(f.file, path, type + fault);
-        for (const std::string& warning : widget->ContentWarnings(ctx))
-            report.warning(f.file, path, type + warning);
+        for (std::string warning : widget->ContentWarnings(ctx)) {
+            if (!whole) {
+                report.warning(f.file, path, type + warning);
+                continue;
+            }
+            if (warning.ends_with(" yet")) warning.resize(warning.size() - 4);
+            report.error(f.file, path, type + warning);
+        }
     });
 }
 

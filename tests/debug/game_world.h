@@ -31,7 +31,7 @@ protected:
         engine::setStore(&store);
         engine::Log::clear();
         savedScreen_ = engine::screenSize();
-        engine::setScreenSize({1080, 1920});
+        engine::setScreenSize(screen_);
         engine::setDebugBuild(debugBuild_);
         engine::resources().setRoot(KISSA_SOURCE_DIR "/content");
         ASSERT_TRUE(engine::resources().loadScene("title")) << logText();
@@ -86,6 +86,7 @@ protected:
 
     engine::World world;
     engine::MemoryStore store;
+    glm::ivec2 screen_{1080, 1920};  // the device's screen in pixels, set before SetUp
 
 private:
     bool debugBuild_;

@@ -1,6 +1,7 @@
 // The kitchen on the built-in room: the bowl's and the oven plate's screen rules (730, 750), each
 // cut-scene's timeline as the virtual clock runs (ingredients, mixer, batter, oven, sponges), and the
 // components on the cut-scenes' templates (the egg, the beaters, the dropping sponge).
+#include <algorithm>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/scene/transform.h"
@@ -230,7 +231,9 @@ TEST_F(KitchenTest, EachKnobOfButterDropsIntoTheBowlLinearly) {
     until(t0, 0.3);
     EXPECT_NEAR(first->transform().position().y, (4.982f + 4.541f) / 2, 0.01f);
     until(t0, 0.6 + kFrame);
-    EXPECT_TRUE(first->pendingDestroy() || copies("AnimeUseItemButter").empty());
+    // Read the first knob only while it is still in the room: once destroyed it is freed.
+    const auto left = copies("AnimeUseItemButter");
+    EXPECT_TRUE(std::find(left.begin(), left.end(), first) == left.end() || first->pendingDestroy());
     until(t0, 1.0 + kFrame);
     EXPECT_EQ(copies("AnimeUseItemButter").size(), 1u) << "the second knob";
 }
