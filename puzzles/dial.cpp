@@ -11,12 +11,8 @@ namespace kissa {
 
 KISSA_REGISTER(ShikakeDialLock)
 
-namespace {
-[[maybe_unused]] const bool kDiceDeclared = (kDiceInput.Declare(kDice), true);
-}
-
 std::string ShikakeDialLock::MirrorKey() const {
-    std::string key = classInfo().name + std::string("|") + DialRootTag();
+    std::string key = Inputs().Name() + "|" + DialRootTag();
     for (const std::string& p : m_DialPass) key += "|" + p;
     return key;
 }

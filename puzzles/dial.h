@@ -5,14 +5,15 @@
 // The kinds (DialRow, declared below) differ in dials, where they hang, the answer setting, the
 // hint gate, the "ango = " log line and the angle table (the clock's twelve of 30 degrees).
 //
-// The room's own locks that turn objects a step per tap derive from the same frame,
-// ShikakeDialLock: the shop's dice (kDice dice on the array kDiceInput, four quarter turns in
-// m_KaitenKakudo) and the clock dials (four dials on "shikakeDial4Pass", the array
-// UnitShikakeDial4 turns too). They give the frame their count, path setting and where the dials
-// hang (m_Tag, set or bound), their Input() from LockInputs::Declare and their own CheckAngo.
+// The room's own locks that turn objects a step per tap stand on the same frame,
+// ShikakeDialLock: the shop's dice and the clock dials (rooms/shop/). They give it their dial
+// count, where the dials hang, their input array and their own answer rule; the clock dials share
+// "shikakeDial4Pass" with UnitShikakeDial4. Only DialRow makes the axis and the angle table
+// settings: the room locks hold theirs in code.
 // A wrong OK only plays the lock sound: the dials stay. The dials keep their rotation between
 // visits, in step with the array; after a room rebuild resets the array they are turned back
-// to its positions (RoomInputMirrors).
+// to its positions (RoomInputMirrors). The registration is per array and dial objects, so two
+// kinds turning the same dials on one array are one registration.
 #include <array>
 #include <span>
 #include <string>
@@ -27,23 +28,21 @@
 
 namespace kissa {
 
+// The dials' turn table unless a kind or its content gives another: eight steps of -45 degrees.
+inline constexpr std::array<float, 8> kEighthTurns{0.f, -45.f, -90.f, -135.f, -180.f, -225.f, -270.f, -315.f};
+
 class ShikakeDialLock : public ShikakeCheckFrame {
     KISSA_COMPONENT(ShikakeDialLock, ShikakeCheckFrame)
 public:
     using DialAngle = DialAxis;
 
     DialAxis Type = DialAxis::x;
-    std::vector<float> m_KaitenKakudo{0.f, -45.f, -90.f, -135.f, -180.f, -225.f, -270.f, -315.f};
+    std::vector<float> m_KaitenKakudo{kEighthTurns.begin(), kEighthTurns.end()};
     // The tag of the object the dials are found below, for the kinds with an m_Tag setting.
     std::string m_Tag;
     // One path per dial, in dial order.
     std::vector<std::string> m_DialPass;
     std::vector<int> m_Answer;
-
-    static void bind(engine::Binder<ShikakeDialLock>& b) {
-        b.setting("Type", &ShikakeDialLock::Type);
-        b.setting("m_KaitenKakudo", &ShikakeDialLock::m_KaitenKakudo);
-    }
 
     // One step of dial `buttonNo` (from 0); ignored while a dial turns.
     void ButtonProc(int buttonNo);
@@ -61,8 +60,9 @@ protected:
           pathSettings_(engine::NameSeries::Numbered(pathSetting, 1, int(dials))),
           tagged_(tagged) {}
 
-    // The kind's shared input, one table position per dial.
-    virtual std::span<int> Input() const = 0;
+    // The kind's shared input array, one table position per dial.
+    virtual LockInput& Inputs() const = 0;
+    std::span<int> Input() const { return Inputs().Values(); }
     virtual const char* AnswerName() const = 0;
     // The "ango = " line of the kinds that write one (after the gate, before the comparison).
     virtual void LogAngo() const {}
@@ -119,6 +119,8 @@ public:
 
     static void bind(engine::Binder<DialRow>& b) {
         using C = DialRow;
+        b.setting("Type", &C::Type);
+        b.setting("m_KaitenKakudo", &C::m_KaitenKakudo);
         if (D.tagged) b.setting("m_Tag", &C::m_Tag);
         b.settings(D.pathSetting, 1, D.dials, &C::m_DialPass);
         b.setting(D.answer, &C::m_Answer);
@@ -129,7 +131,7 @@ public:
     static LockInput& InputArray() { return KindInput<D>(size_t(D.dials)); }
 
 protected:
-    std::span<int> Input() const override { return InputArray().Values(); }
+    LockInput& Inputs() const override { return InputArray(); }
     const char* AnswerName() const override { return D.answer; }
     void LogAngo() const override {
         if (D.log == AngoLog::None) return;
@@ -151,10 +153,5 @@ KISSA_LOCK_KIND(UnitShikakeDial6, DialRow, .dials = 6, .input = {"shikakeDial6Pa
 // The two hands of a clock; hand 0 is m_Hari1Pass.
 KISSA_LOCK_KIND(UnitShikakeTokei2, DialRow, .dials = 2, .input = {"shikakeTokei2Pass"},
                 .hint = HintForm::ListOfEvent0, .pathSetting = "m_Hari%dPass", .angles = kClockAngles)
-
-// The seven dice of the shop's dice ornament (a room lock, turned a quarter at a time), declared
-// here so that their positions are part of the game state from the start.
-inline constexpr InputSlot kDiceInput{"shikakeSaikoro"};
-inline constexpr size_t kDice = 7;
 
 }  // namespace kissa

@@ -186,7 +186,43 @@ def model_template(number, name, colour, shape, size):
         node["children"] = [{"name": "Flame", "transform": {"position": [0, size[1] / 2 + 0.015, 0]},
                              "components": [{"type": "ShapeRenderer", "shape": "sphere", "size": [0.02, 0.03, 0.02],
                                              "color": "#FFB030", "emission": "#FF9020"}]}]
+    if number == 28:  # the opened dice memo: the clue of the dice lock
+        node["children"] = memo_clue()
     return node
+
+
+# The dice lock's clue (rooms/shop/shikake_saikoro.h): the snowman with its dice in their colours
+# (red eyes, orange nose, green and blue buttons, as on screen 150) and the four numbers. Drawn on
+# the card's face towards -z, which the item camera sees.
+MEMO_RULE = [("#D0312D", "10"), ("#3C9A4B", "9"), ("#F08A24", "5"), ("#2F6DB5", "10")]
+SEGMENTS = {"0": "abcdef", "1": "bc", "5": "acdfg", "9": "abcdfg"}
+
+
+def memo_clue():
+    z, ink = -0.002, "#3A2E2A"
+
+    def flat(name, x, y, w, h, colour, kind="box"):
+        return {"name": name, "transform": {"position": [round(x, 4), round(y, 4), z]},
+                "components": [{"type": "ShapeRenderer", "shape": kind, "size": [w, h, 0.001], "color": colour}]}
+
+    parts = [flat("snowman_body", -0.04, -0.02, 0.04, 0.04, "#DADADA", "sphere"),
+             flat("snowman_head", -0.04, 0.018, 0.026, 0.026, "#DADADA", "sphere")]
+    for name, x, y, colour in [("red1", -0.046, 0.022, 0), ("red2", -0.034, 0.022, 0), ("orange", -0.04, 0.013, 2),
+                               ("green1", -0.047, -0.012, 1), ("green2", -0.033, -0.012, 1),
+                               ("blue1", -0.047, -0.028, 3), ("blue2", -0.033, -0.028, 3)]:
+        parts.append(flat("dot_" + name, x, y, 0.005, 0.005, MEMO_RULE[colour][0]))
+    w, h, t = 0.009, 0.015, 0.0018
+    places = {"a": (0, h / 2, w, t), "d": (0, -h / 2, w, t), "g": (0, 0, w, t), "f": (-w / 2, h / 4, t, h / 2),
+              "b": (w / 2, h / 4, t, h / 2), "e": (-w / 2, -h / 4, t, h / 2), "c": (w / 2, -h / 4, t, h / 2)}
+    for row, (colour, number) in enumerate(MEMO_RULE):
+        y = 0.03 - 0.02 * row
+        parts.append(flat("swatch%d" % (row + 1), 0.006, y, 0.012, 0.012, colour))
+        for k, digit in enumerate(number):
+            x = 0.024 + 0.013 * k
+            for seg in SEGMENTS[digit]:
+                dx, dy, sw, sh = places[seg]
+                parts.append(flat("row%d_%s%d" % (row + 1, seg, k + 1), x + dx, y + dy, sw, sh, ink))
+    return parts
 
 
 def cake_model():

@@ -36,10 +36,13 @@ void SetDialAngle(engine::SceneObject* dial, DialAxis axis, float angleDeg) {
     if (dial) dial->transform().setLocalEulerAngles(DialEuler(axis, angleDeg));
 }
 
+size_t TableIndex(int position, size_t count) {
+    return position < 0 || size_t(position) >= count ? 0 : size_t(position);
+}
+
 float TableAngle(const std::vector<float>& table, int position) {
     if (table.empty()) return 0.f;
-    if (position < 0 || size_t(position) >= table.size()) position = 0;
-    return table[size_t(position)];
+    return table[TableIndex(position, table.size())];
 }
 
 int StepPosition(int position, int count, int dir) {

@@ -35,8 +35,11 @@ float ShortArcAngle(float startDeg, float endDeg, float t);
 glm::vec3 DialEuler(DialAxis axis, float angleDeg);
 void SetDialAngle(engine::SceneObject* dial, DialAxis axis, float angleDeg);
 
-// Angle of a table position. A position the table does not have (a table shorter than another
-// lock of the kind left the shared input at) reads as position 0; an empty table as 0 degrees.
+// The entry a position reads in a table of `count` entries: the position itself, or 0 for one
+// the table does not have (a table shorter than another lock of the kind left the shared input
+// at). Whatever reads a table by position (angles, faces) reads it so, and agrees on what shows.
+size_t TableIndex(int position, size_t count);
+// Angle of a table position, read as TableIndex does; an empty table gives 0 degrees.
 float TableAngle(const std::vector<float>& table, int position);
 // One step forward (+1) or back (-1) through `count` positions, wrapping at both ends. A position
 // outside the table steps as if from 0; with no positions the result is 0.

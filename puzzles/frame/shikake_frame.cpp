@@ -172,14 +172,16 @@ void ShikakeFrame::CheckSettings(std::vector<std::string>& faults, const Shikake
         faults.push_back("m_DeleteItemNo " + std::to_string(m_DeleteItemNo) +
                          " is outside the items 0 to 37");
     if (m_OnSendMessage) {
+        const SendNames n = SendMessageNames();
+        const std::string on = n.on, tag = n.tag, message = n.message;
         if (m_SendTag.empty())
-            faults.push_back("m_OnSendMessage is set but m_SendTag is empty");
+            faults.push_back(on + " is set but " + tag + " is empty");
         else if (ctx.content && !ctx.content->hasTag(m_SendTag))
-            faults.push_back("m_SendTag \"" + m_SendTag + "\" is the tag of no object of the content");
+            faults.push_back(tag + " \"" + m_SendTag + "\" is the tag of no object of the content");
         if (m_SendMessage.empty())
-            faults.push_back("m_OnSendMessage is set but m_SendMessage is empty");
+            faults.push_back(on + " is set but " + message + " is empty");
         else if (ctx.messageAnswered && !ctx.messageAnswered(m_SendMessage))
-            faults.push_back("m_SendMessage \"" + m_SendMessage + "\" is answered by no component");
+            faults.push_back(message + " \"" + m_SendMessage + "\" is answered by no component");
     }
 }
 

@@ -159,11 +159,18 @@ public:
         b.message("MoveEnd", &ShikakeFrame::MoveEnd);
         b.routine("MoveScreen", &ShikakeFrame::MoveScreen);
     }
+    // What content calls success step 4's settings; a kind may name them its own way (it then
+    // returns the same names from SendMessageNames, for its fault lines).
+    struct SendNames {
+        const char* on = "m_OnSendMessage";
+        const char* tag = "m_SendTag";
+        const char* message = "m_SendMessage";
+    };
     template <class C>
-    static void BindSendMessage(engine::Binder<C>& b) {
-        b.setting("m_OnSendMessage", &ShikakeFrame::m_OnSendMessage);
-        b.setting("m_SendTag", &ShikakeFrame::m_SendTag);
-        b.setting("m_SendMessage", &ShikakeFrame::m_SendMessage);
+    static void BindSendMessage(engine::Binder<C>& b, SendNames names = {}) {
+        b.setting(names.on, &ShikakeFrame::m_OnSendMessage);
+        b.setting(names.tag, &ShikakeFrame::m_SendTag);
+        b.setting(names.message, &ShikakeFrame::m_SendMessage);
     }
     template <class C>
     static void BindDeleteItem(engine::Binder<C>& b) {
@@ -200,6 +207,7 @@ protected:
     virtual std::vector<std::string> DisplayGroupNames() const { return {}; }
     // Success step 2.
     virtual void UnDispButtons();
+    virtual SendNames SendMessageNames() const { return {}; }
     // The family's own content faults, added to the common ones.
     virtual void CheckSettings(std::vector<std::string>& faults, const ShikakeContentContext& ctx) const;
 

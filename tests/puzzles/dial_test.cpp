@@ -25,19 +25,8 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kTurnFrames = 8;  // 8 per second at 60 frames: the progress passes 1 in the 8th frame
 constexpr float kHalfway = 4.f * 8.f / 60.f;  // the progress after four frames
 
-// Degrees between two rotations.
-float AngleBetween(const glm::quat& a, const glm::quat& b) {
-    return glm::degrees(2.f *
-                        std::acos(std::min(1.f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))))));
-}
-
 // The dial stands at `deg` about `axis` and at 0 about the other two.
-::testing::AssertionResult At(SceneObject* dial, DialAxis axis, float deg) {
-    const float off =
-        AngleBetween(dial->transform().localRotation(), engine::quatFromEuler(DialEuler(axis, deg)));
-    if (off < 0.05f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << dial->name() << " is " << off << " degrees off " << deg;
-}
+const auto At = DialAt;
 
 TEST(DialTurnMaths, ShorterArcTable) {
     struct Case {

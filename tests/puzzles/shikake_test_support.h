@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/store/memory_store.h"
+#include "puzzles/frame/dial_turn.h"
 
 namespace kissa::test {
 
@@ -35,6 +36,9 @@ inline std::function<std::string()> probe;
 inline void Tap(engine::Component* widget, const char* message) {
     engine::world().sendMessage(widget->gameObject(), message);
 }
+
+// The dial stands at `deg` about `axis` and at 0 about the other two (within 0.05 degrees).
+::testing::AssertionResult DialAt(engine::SceneObject* dial, DialAxis axis, float deg);
 
 class PuzzleRecorder : public engine::Component {
     KISSA_COMPONENT(PuzzleRecorder, engine::Component)

@@ -1,10 +1,14 @@
 // The stand-ins and the stage of the widget tests (no tests of its own).
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <sstream>
 
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/transform.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -30,6 +34,15 @@ int countNotes(const std::string& prefix) {
     int n = 0;
     for (const Note& note : notes()) n += note.text.rfind(prefix, 0) == 0;
     return n;
+}
+
+::testing::AssertionResult DialAt(engine::SceneObject* dial, DialAxis axis, float deg) {
+    if (!dial) return ::testing::AssertionFailure() << "no dial";
+    const glm::quat a = glm::normalize(dial->transform().localRotation());
+    const glm::quat b = glm::normalize(engine::quatFromEuler(DialEuler(axis, deg)));
+    const float off = glm::degrees(2.f * std::acos(std::min(1.f, std::abs(glm::dot(a, b)))));
+    if (off < 0.05f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << dial->name() << " is " << off << " degrees off " << deg;
 }
 
 void PuzzleRecorder::note(const char* msg, const engine::Arg& a) {
