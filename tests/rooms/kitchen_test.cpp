@@ -1,6 +1,7 @@
 // The kitchen on the built-in room: the bowl's and the oven plate's screen rules (730, 750), each
 // cut-scene's timeline as the virtual clock runs (ingredients, mixer, batter, oven, sponges), and the
 // components on the cut-scenes' templates (the egg, the beaters, the dropping sponge).
+#include <algorithm>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/scene/transform.h"
