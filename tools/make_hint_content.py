@@ -1327,7 +1327,7 @@ def jigsaw_piece(n):
                              "Cada peça mostra parte do desenho; os espaços têm contornos leves.",
                              "كل قطعة تُظهر جزءًا من الصورة، وللأماكن حدود باهتة."))],
         "answer": [page(602, say(TAP, JIGSAW), tap="ScreenButton680"),
-                   page(680, say(USE, piece, slot))],
+                   page(680, say(USE, piece, slot), tap="SetItemButton%d" % n)],
     }
 
 
@@ -1881,7 +1881,7 @@ WALKTHROUGHS.update({
                               "Die Maus hätte gern einen Käsekuchen.", "La souris rêve d'un gâteau au fromage.",
                               "Мышка мечтает о чизкейке.", "Il topo vorrebbe tanto una cheesecake.", "O rato adoraria um cheesecake.",
                               "يتمنى الفأر كعكة جبن."))],
-         "answer": [page(521, say(TAP, TABLE_B), tap="ScreenButton560"), page(560, say(USE, CHEESE_CAKE, MOUSE))]},
+         "answer": [page(521, say(TAP, TABLE_B), tap="ScreenButton560"), page(560, say(USE, CHEESE_CAKE, MOUSE), tap="NezumiButton")]},
     71: {"hint": [page(564, T("The mouse holds out a coin.", "ネズミがコインを差し出しているよ。", "老鼠递出一枚硬币。", "老鼠遞出一枚硬幣。",
                               "생쥐가 동전을 내밀고 있어요.", "El ratón te ofrece una moneda.", "Die Maus hält eine Münze hin.",
                               "La souris tend une pièce.", "Мышка протягивает монету.", "Il topo porge una moneta.",
@@ -1907,7 +1907,7 @@ WALKTHROUGHS.update({
                               "L'etichetta sotto i piatti dice sei. Metti le tue monete sul piatto.",
                               "A etiqueta sob os pratos diz seis. Coloque suas moedas no prato.",
                               "الملصق تحت الكفتين يقول ستة. ضع عملاتك على الكفة."))],
-         "answer": [page(600, say(TAP, BALANCE), tap="ScreenButton620"), page(620, say(USE, PURSE, PAN))]},
+         "answer": [page(600, say(TAP, BALANCE), tap="ScreenButton620"), page(620, say(USE, PURSE, PAN), tap="TenbinButton")]},
     # Stage 33: the note in the last drawer and the ladybugs.
     81: {"hint": [page(600, T("A drawer at the bottom of the bookshelf has slid out.", "本棚の一番下の引き出しが出てきたよ。",
                               "书架最下面的抽屉滑出来了。", "書架最下面的抽屜滑出來了。", "책장 맨 아래 서랍이 나왔어요.",

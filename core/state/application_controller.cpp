@@ -4,6 +4,7 @@
 
 #include "core/support/get_aspect.h"
 #include "core/support/send.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/ui/localization.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
@@ -40,7 +41,8 @@ void ApplicationController::awake() {
         flash->setColor({1, 1, 1, 0});
         flash->setRaycastTarget(false);
     }
-    noAds = setNoAds;
+    // A run without adverts (--no-ads) is what the no-adverts setting is.
+    noAds = setNoAds || engine::adverts().settings().off;
     OnAdsTest = setOnAdsTest;
     // A debug build runs in the debug setting: the overlay, and the debug buttons on the menu.
     onDebugMode = m_OnDebug || engine::isDebugBuild();

@@ -190,7 +190,22 @@ public:
         b.message("SetCakeSponge", &C::SetCakeSponge);
         b.message("UnDispGetItemCakeSponge", &C::UnDispGetItemCakeSponge);
 
-        // The serving of the guests and the gate and bird deliveries go on here.
+        // The serving of the guests (cafe2f_serving.cpp).
+        b.message("SetTableCakeSaru", &C::SetTableCakeSaru);
+        b.message("SetTableCakeUsagi", &C::SetTableCakeUsagi);
+        b.message("SetTableCakeKoara", &C::SetTableCakeKoara);
+        b.message("SetTableCakeNeko", &C::SetTableCakeNeko);
+        b.message("CheckDeleteItemPalletKnife", &C::CheckDeleteItemPalletKnife);
+        b.message("CheckMoveDobutsu", &C::CheckMoveDobutsu);
+        b.message("SetClearDobutu", &C::SetClearDobutu);
+
+        // The gate and the bird deliveries (cafe2f_deliveries.cpp).
+        b.message("OpenGateBar", &C::OpenGateBar);
+        b.message("HakobuBird", &C::HakobuBird);
+        b.message("HakobuMuscatBird", &C::HakobuMuscatBird);
+        b.message("HakobuKiwiBird", &C::HakobuKiwiBird);
+        b.message("HakobuBlueberryBird", &C::HakobuBlueberryBird);
+        b.message("TobisaruBird", &C::TobisaruBird);
     }
 
     // The guests, in the order the restore places them.
@@ -277,6 +292,33 @@ public:
     engine::Routine CoMoveScreen(int screenNo, float wait);
     engine::Routine CoPlayOpenOvenSound();
 
+    // --- serving the guests (cafe2f_serving.cpp) ----------------------------------------------
+    // The served cake on the guest's table (its served flag set by the order screen), the guest
+    // smiles, a heart, the accept sound, then the guest's next screen (912, 922, 962, 972).
+    void SetTableCakeSaru() { SetTableCake(SARU); }
+    void SetTableCakeUsagi() { SetTableCake(USAGI); }
+    void SetTableCakeKoara() { SetTableCake(KOARA); }
+    void SetTableCakeNeko() { SetTableCake(NEKO); }
+    // Once all four are served: the pallet knife used up, event 111, the mouse to the cafe below.
+    void CheckDeleteItemPalletKnife();
+    void CheckMoveDobutsu();
+    // The four guests standing on the landing for the clear screen; no flag is read.
+    void SetClearDobutu();
+
+    // --- the gate and the deliveries (cafe2f_deliveries.cpp) ----------------------------------
+    // The guests take their seats, the bar swings up in 0.8 s, then screen 707.
+    void OpenGateBar();
+    // A bird flies a basket in, drops it by the counter and leaves: screen 851 after 8 s.
+    void HakobuBird();
+    void HakobuMuscatBird();
+    void HakobuKiwiBird();
+    void HakobuBlueberryBird();
+    // The bird flies off (3 s), is destroyed and the basket screen follows.
+    void TobisaruBird(const engine::ObjectHandle& bird);
+
+    // The part of the bird's left foot that carries the basket.
+    static constexpr const char* kBirdFoot = "Abird/Bone/upLeg.L/lowLeg.L/lowLeg.L_end";
+
     // Where the restore puts the plate with batter (inside the oven) and the baked plate (out
     // on the lowered hatch); the firing makes the baked plate inside and slides it out.
     static inline const glm::vec3 kOvenPlateInside{-6.433f, 5.006f, 1.526f};
@@ -295,6 +337,8 @@ private:
     // The guest's copy at a place, with rotation (0, yaw, 0), told `message`; null without one.
     engine::SceneObject* PlaceGuest(Guest g, const glm::vec3& at, float yaw, const char* message);
     void PlaceBaskets();
+    void SetTableCake(Guest g);
+    void Hakobu(int basket);
 
     // A copy of a template at a world position and rotation; null (logged) without the template.
     engine::SceneObject* Create(const engine::TemplateRef& t, const char* field, const glm::vec3& at,
@@ -321,6 +365,10 @@ struct Cafe2FGuestSpots {
     glm::vec3 coinSpot;
     engine::ObjectHandle Cafe2FController::*coin;
     engine::ObjectHandle Cafe2FController::*fork;
+    glm::vec3 heartSpot;  // the heart effect of its serve
+    int screenAfterCake;  // where its serve message ends
+    glm::vec3 clearSpot;  // standing on the landing on the clear screen
+    float clearYaw;
 };
 
 // Indexed by Cafe2FController::Guest.

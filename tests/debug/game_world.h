@@ -2,6 +2,7 @@
 // The built-in game in this process, on a store in memory: the main scene "title" of content/,
 // started as the boot screen would start it, for tests that drive the debug tools through the
 // real templates. With `debugBuild` the game runs in the debug setting (the overlay exists).
+// Adverts are off (a no-adverts run) unless `adverts` asks for them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,7 @@
 #include "core/state/application_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
@@ -25,7 +27,8 @@ namespace kissa::testing {
 
 class GameWorld : public ::testing::Test, public GameWorldAccess {
 protected:
-    explicit GameWorld(bool debugBuild = false) : debugBuild_(debugBuild) {}
+    explicit GameWorld(bool debugBuild = false, bool adverts = false)
+        : debugBuild_(debugBuild), adverts_(adverts) {}
 
     void SetUp() override {
         ApplicationController::resetState();
@@ -34,6 +37,7 @@ protected:
         savedScreen_ = engine::screenSize();
         engine::setScreenSize(screen_);
         engine::setDebugBuild(debugBuild_);
+        engine::adverts().settings().off = !adverts_;
         engine::resources().setRoot(KISSA_SOURCE_DIR "/content");
         ASSERT_TRUE(engine::resources().loadScene("title")) << logText();
         world.frames(1);  // start-up: the saved state, the title
@@ -52,6 +56,7 @@ protected:
 
 private:
     bool debugBuild_;
+    bool adverts_;
     glm::ivec2 savedScreen_{0};
 };
 

@@ -227,13 +227,12 @@ TEST_F(KitchenTest, EachKnobOfButterDropsIntoTheBowlLinearly) {
     const double t0 = now();
     message("UseItemButter");
     engine::SceneObject* first = copies("AnimeUseItemButter")[0];
+    const engine::Handle<engine::SceneObject> firstHandle(first);  // the knob may be freed by 0.6 s
     EXPECT_TRUE(near(first->transform().position(), {-3.199f, 4.982f, 3.059f}));
     until(t0, 0.3);
     EXPECT_NEAR(first->transform().position().y, (4.982f + 4.541f) / 2, 0.01f);
     until(t0, 0.6 + kFrame);
-    // Only a copy still in the scene may be read: a destroyed one is freed.
-    const auto live = copies("AnimeUseItemButter");
-    EXPECT_TRUE(std::find(live.begin(), live.end(), first) == live.end() || first->pendingDestroy());
+    EXPECT_TRUE(!firstHandle.get() || firstHandle.get()->pendingDestroy());
     until(t0, 1.0 + kFrame);
     EXPECT_EQ(copies("AnimeUseItemButter").size(), 1u) << "the second knob";
 }

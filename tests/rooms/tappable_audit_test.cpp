@@ -3,7 +3,8 @@
 // (no menu, item bar, arrow or other area covers it). A screen is looked at as play leaves it:
 // entered with the flags of the first step of the story at which it stays (its switch rules send the
 // player on otherwise), the camera arrived and its locks awake; a cut-scene as it starts. The
-// failures name the screens.
+// failures name the screens. An area that does nothing at these flags (a message button waiting
+// for its event, which content may layer under the area that leads there) is not looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/navigation/screen_controller.h"
+#include "core/navigation/send_message_button.h"
 #include "core/state/application_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -90,6 +92,10 @@ protected:
             auto* image = o->getComponent<engine::Image>();
             if (!button || !button->enabled() || !button->interactable() || !image || !image->enabled() ||
                 !image->raycastTarget())
+                continue;
+            if (const auto* send = o->getComponent<SendMessageButton>();
+                send && send->m_OnSendTriggerEvent &&
+                !ApplicationController::eventInfo.at(size_t(send->m_SendTriggerEventNo)))
                 continue;
             const engine::Rect r = engine::screenRectOf(o);
             const glm::vec2 lo = r.min, hi = r.max();

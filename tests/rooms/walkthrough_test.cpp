@@ -4,10 +4,10 @@
 // the stage's first step. Stage k is played
 //  (a) from the table's progress after stage k-1, written into a fresh store as the stage-skip
 //      board writes it, then continued from the title;
-//  (b) in one saved game from a new game, the player quitting and continuing between stages, as
-//      far as the stage files go without a gap.
-// A stage that taps on a screen with no template yet (another zone not made so far) is skipped,
-// naming those screens; in (b) it counts as a gap.
+//  (b) in one saved game from a new game, the player quitting and continuing between stages, all
+//      33 of them, to the clear screen (flag 0 set, the clear group shown).
+// A stage that taps on a screen with no template yet is skipped in (a), naming those screens; in
+// (b) it is a gap, and a gap fails the run.
 #include "tests/support/walkthrough_bot.h"
 
 namespace kissa {
@@ -55,14 +55,30 @@ TEST_P(WalkthroughLandingTest, PlaysTheUpstairsPartFromTheLanding) {
 INSTANTIATE_TEST_SUITE_P(Stages, WalkthroughLandingTest, ::testing::ValuesIn(upstairsStages()),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
-TEST(WalkthroughTest, PlaysFromANewGameAsFarAsTheStagesGo) {
+TEST(WalkthroughTest, PlaysFromANewGameToTheClearScreen) {
     const fs::path store = kissa_test::freshStorePath("walk-new");
     ASSERT_TRUE(fs::exists(stageFile(1))) << "no first stage under " << kDir;
-    for (int k = 1; playable(k) && !HasFailure(); ++k) {
-        const auto r = playStageAfterHint(store, k == 1 ? "new-game.txt" : "continue.txt", k);
+    int k = 1;
+    for (; playable(k) && !HasFailure(); ++k) {
+        // After the last stage the bookshelf opens by itself and the game ends on the clear screen.
+        const bool last = k == STORY_STAGE_COUNT;
+        auto r = playStageAfterHint(store, k == 1 ? "new-game.txt" : "continue.txt", k,
+                                    last ? "dump\nwait 20\n" : "");
         expectStoryHint(r, k);
+        if (!last) {
+            expectStagePlayed(r, k);
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_GE(r.dumps.size(), 3u) << r.out;
+        const json clear = r.dumps.back();
+        r.dumps.pop_back();
         expectStagePlayed(r, k);
+        EXPECT_EQ(clear["events"].get<std::string>().at(0), '1') << "the game is cleared";
+        EXPECT_TRUE(clear["ui"]["clear"].get<bool>()) << "the clear screen shows";
     }
+    EXPECT_GT(k, STORY_STAGE_COUNT) << "the story stops before stage " << k << ": "
+                                    << (fs::exists(stageFile(k)) ? "screens missing" : "no stage file");
     fs::remove(store);
 }
 

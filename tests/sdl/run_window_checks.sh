@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The windowed game under Xvfb and Mesa's software renderer, driven by scripts:
 #   - the boot screen, the title and screen 100 are drawn and differ from one another;
-#   - the upstairs kitchen (710, 730, 840) is drawn;
+#   - the upstairs kitchen (710, 730, 840) and cafe (800, 902, 970) are drawn;
 #   - a tap at the pixel centre of an arrow moves to another screen;
 #   - texts in the twelve languages (Japanese and Arabic checked) leave ink with the Noto fonts;
 #   - the title and the menu in three scripts (Latin, Japanese, Arabic) draw their texts;
@@ -13,7 +13,9 @@
 #   - screenshots are the logical screen whatever the window's size and shape; the window itself
 #     is drawn at its own size, the screen fitted in with black bars;
 #   - a URL reaches the opener as one argument, no shell involved; other schemes are refused;
-#   - the real-time loop draws and quits cleanly on a quit request (SIGTERM, as SDL turns it into one).
+#   - the real-time loop draws and quits cleanly on a quit request (SIGTERM, as SDL turns it into one);
+#   - adverts on the simulated network (banners, a rewarded video's stand-in) and the photo notebook's
+#     modes, with a photo taken into its file.
 # Screenshots and logs stay in the folder printed first (CI keeps it as an artifact).
 # Usage: run_window_checks.sh [BUILD_DIR]   (exit 77: no display and no Xvfb, nothing checked)
 set -uo pipefail
@@ -154,6 +156,14 @@ check "$shot" differ "$out/kitchen-710.png" "$out/kitchen-730.png" "$out/kitchen
 check "$shot" ink "$out/kitchen-730.png" 340 1100 400 300 0.05  # the bowl in the middle of the view
 check "$shot" ink "$out/kitchen-840.png" 840 1000 200 200 0.05  # the strawberries in their bowl
 
+# ---- the upstairs cafe after stage 24: the delivery counter (800), the koala's and the cat's tables
+# (902) and the cat's close-up (970)
+kitchen_script 24 800 902 970 > "$work/guests.script"
+if game guests; then pass; else fail "the guests run (see $out/guests.log)"; fi
+check test "$(screen_of < "$out/guests.out")" = 970
+for s in 800 902 970; do check "$shot" drawn "$out/kitchen-$s.png"; done
+check "$shot" differ "$out/kitchen-800.png" "$out/kitchen-902.png" "$out/kitchen-970.png"
+
 # ---- texts in twelve languages
 cat > "$work/texts.script" << EOS
 frames 2
@@ -288,6 +298,58 @@ fi
 wait "$pid"
 check test $? = 0
 check grep -q 'first frame of scene "stage"' "$out/live.log"
+
+# ---- adverts on the simulated network and the photo notebook, on the built-in content: the
+#      banners of both networks, the photo-slot gate, a rewarded video's stand-in counting down
+#      and then closable, the notebook in capture mode, a photo taken (view mode, and its file),
+#      a locked thumbnail's gate
+camera=CanvasUI/GameUIObj/GameScreenShotCanvas/ScreenShotButton
+notebook=CanvasUI/PanelCanvas/NoteBoard916
+cat > "$work/adverts.script" << EOS
+frames 1
+workers
+frames 1
+wait 0.4
+screenshot $out/adverts-title.png
+send UIController StartNewGame
+wait 2
+tap $camera
+frames 2
+screenshot $out/photo-gate.png
+tap CanvasUI/PanelCanvas/WatchAdsScreenShotBoard/CheckButton
+wait 1
+screenshot $out/advert-countdown.png
+wait 4.6
+screenshot $out/advert-reward.png
+tap SimulatedAdvert/CloseButton
+wait 1
+tap $camera
+frames 2
+screenshot $out/notebook-capture.png
+tap $notebook/CaptureButton
+wait 0.3
+workers
+frames 2
+screenshot $out/notebook-view.png
+tap $notebook/ThumbnailButton3
+frames 2
+screenshot $out/notebook-locked-gate.png
+dump
+EOS
+if game adverts --scene title --ads-load-delay 0.3; then pass; else fail "the adverts run (see $out/adverts.log)"; fi
+for s in adverts-title photo-gate advert-countdown advert-reward notebook-capture notebook-view notebook-locked-gate; do
+  check "$shot" drawn "$out/$s.png"
+done
+check "$shot" differ "$out/photo-gate.png" "$out/advert-countdown.png" "$out/advert-reward.png" \
+  "$out/notebook-capture.png" "$out/notebook-view.png"
+check "$shot" differ "$out/notebook-view.png" "$out/notebook-locked-gate.png"  # the gate only changes its text
+check "$shot" color "$out/adverts-title.png" 20 10 236 236 236       # the SDK banner at the bottom
+check "$shot" color "$out/adverts-title.png" 20 1910 255 238 206     # the second network's at the top
+check "$shot" color "$out/advert-countdown.png" 100 100 28 30 44     # the video covers the screen
+check "$shot" color "$out/advert-reward.png" 830 1730 240 240 240    # its close button, after the countdown
+check grep -q '"ThumbnailInfo":"1022"' "$out/adverts.out"
+check "$shot" drawn "$KISSA_DATA_DIR/ss1.png"                         # the photo, read back
+cp "$KISSA_DATA_DIR/ss1.png" "$out/photo-ss1.png" 2> /dev/null
 
 # ---- figures (not checks): start to the first title frame, frame times on the title
 cat > "$work/perf.script" << EOS

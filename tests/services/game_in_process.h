@@ -1,7 +1,7 @@
 #pragma once
 // The built-in game (content/, main scene "title") in this process, one world per instance, as
 // the boot screen starts it, on a store in memory. A case chooses the screen, the device's
-// language, whether adverts run (the content ships without them, so the banners hide), what an
+// language, whether adverts run (off unless asked, as a no-adverts run: the banners hide), what an
 // earlier run left in the store, and what to change before the first frame (an address, a flag).
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/state/application_controller.h"
+#include "engine/adverts/advert_network.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
 #include "engine/platform/clipboard.h"
@@ -70,6 +71,7 @@ public:
             store.flush();
             store.clearJournal();
         }
+        engine::adverts().settings().off = !setup.adverts;
         loaded = engine::resources().loadScene("title");
         EXPECT_TRUE(loaded) << logText();
         if (setup.adverts) ApplicationController::noAds = false;

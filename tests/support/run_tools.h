@@ -2,6 +2,7 @@
 // Runs the project's executables from tests, as a player's (or CI's) process would.
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -20,10 +21,14 @@ struct ToolRun {
 
 // `commandLine` starts with the executable's name in the build folder ("kissa-validate DIR").
 // Without stderr, nothing can land inside a long dump line. The tool's data folder (analytics log,
-// photos) is one temporary folder for every test run, never the user's.
+// photos) is one temporary folder for every test run, never the user's, unless the test set
+// KISSA_DATA_DIR to a folder of its own (to look at the files a run wrote).
 inline ToolRun runTool(const std::string& commandLine, bool withStderr = true) {
     ToolRun r;
-    const std::string data = (std::filesystem::temp_directory_path() / "kissa-test-data").string();
+    const char* own = std::getenv("KISSA_DATA_DIR");
+    const std::string data = own && *own
+                                 ? std::string(own)
+                                 : (std::filesystem::temp_directory_path() / "kissa-test-data").string();
     const std::string cmd = "KISSA_DATA_DIR='" + data + "' " + std::string(KISSA_BINARY_DIR) + "/" +
                             commandLine + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* p = ::popen(cmd.c_str(), "r");

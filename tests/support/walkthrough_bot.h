@@ -57,10 +57,13 @@ inline std::vector<int> missingScreens(int k) {
     std::vector<int> missing;
     const std::string text = readFile(stageFile(k));
     const std::regex screen("/Screen([0-9]{3})/");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), screen); it != std::sregex_iterator();
+         ++it) {
         const int n = std::stoi((*it)[1].str());
-        const fs::path file = fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + std::to_string(n) + ".json");
-        if (!fs::exists(file) && std::find(missing.begin(), missing.end(), n) == missing.end()) missing.push_back(n);
+        const fs::path file =
+            fs::path(KISSA_SOURCE_DIR) / "content/Screen" / ("Screen" + std::to_string(n) + ".json");
+        if (!fs::exists(file) && std::find(missing.begin(), missing.end(), n) == missing.end())
+            missing.push_back(n);
     }
     return missing;
 }
@@ -104,11 +107,11 @@ inline void writeProgressAtStage(const fs::path& storePath, int k) {
     ApplicationController::resetState();
 }
 
-// One run of the game on the built-in content: the script text, then a dump.
+// One run of the game on the built-in content, without adverts: the script text, then a dump.
 inline kissa_test::ToolRun playScript(const fs::path& storePath, const std::string& script) {
     const fs::path file = fs::temp_directory_path() / ("kissa-walk-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << script << "dump\n";
-    auto r = kissa_test::runTool("kissa-headless --content " KISSA_SOURCE_DIR "/content --store " +
+    auto r = kissa_test::runTool("kissa-headless --no-ads --content " KISSA_SOURCE_DIR "/content --store " +
                                      storePath.string() + " --script " + file.string(),
                                  false);
     fs::remove(file);
@@ -131,13 +134,14 @@ inline int storyHintAtStage(int k) {
 
 // The prologue, the hint opened on screen 100 and closed again (with a dump while it shows), then
 // stage k.
-inline kissa_test::ToolRun playStageAfterHint(const fs::path& storePath, const std::string& prologue, int k) {
+inline kissa_test::ToolRun playStageAfterHint(const fs::path& storePath, const std::string& prologue, int k,
+                                              const std::string& epilogue = "") {
     const std::string hint = "CanvasUI/PanelCanvas/HintBoard/Hint" + std::to_string(storyHintAtStage(k));
     return playScript(storePath,
                       readFile(kDir / prologue) +
                           "tap CanvasUI/GameUIObj/GameUICanvas/MenuObj/HintButton\nwait 0.5\ndump\n"
                           "tap " +
-                          hint + "/HintCloseButton\nwait 0.5\n" + readFile(stageFile(k)));
+                          hint + "/HintCloseButton\nwait 0.5\n" + readFile(stageFile(k)) + epilogue);
 }
 
 // The first dump of the run shows the hint the story table names for stage k, and nothing else.

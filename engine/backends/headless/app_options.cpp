@@ -31,7 +31,9 @@ std::optional<glm::ivec2> parseScreenSize(std::string_view text) {
 
 const char* AppOptions::usage() {
     return "options: [--content DIR] [--store PATH] [--screen WxH] [--lang CODE] [--scene NAME]\n"
-           "         [--script FILE] [--debug-build] [--log]";
+           "         [--script FILE] [--debug-build] [--log]\n"
+           "         [--no-ads] [--network none|carrier|lan] [--ads-load-delay SECONDS]\n"
+           "         [--ads-fail-rate R] [--ads-show-fail-rate R]";
 }
 
 std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& error, std::vector<std::string>* rest) {
@@ -74,6 +76,9 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             o.debugBuild = true;
         } else if (a == "--log") {
             o.echoLog = true;
+        } else if (OptionParse p = parseAdvertOption(argc, argv, i, o.adverts, error);
+                   p != OptionParse::NotMine) {
+            if (p == OptionParse::Bad) return std::nullopt;
         } else if (rest && a.rfind("--", 0) == 0) {
             rest->push_back(a);
         } else {
@@ -90,6 +95,7 @@ std::unique_ptr<KeyValueStore> setUpWorld(const AppOptions& o) {
     setScreenSize(o.screen);
     if (!o.language.empty()) setSystemLanguage(o.language);
     setDebugBuild(o.debugBuild);
+    applyAdvertOptions(o.adverts);
     std::string path = o.storePath.empty() ? (dataFolder() / "save.db").string() : o.storePath;
     std::unique_ptr<KeyValueStore> s = SqliteStore::open(path);
     setStore(s.get());

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/adverts/advert_options.h"
+
 namespace engine {
 
 class KeyValueStore;
@@ -21,6 +23,7 @@ struct AppOptions {
     std::string script;       // "" = standard input (headless) / none (window)
     bool debugBuild = false;
     bool echoLog = false;
+    AdvertOptions adverts;    // the simulated advert network and the device's network
 
     // Parses argv; on a bad option fills error and returns nullopt. `extra` lists options
     // a backend accepts on top ("--fullscreen" ...); they are returned in `rest`.

@@ -1,5 +1,6 @@
 #include "engine/platform/files/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -35,7 +36,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, size_t maxBytes) 
     return out;
 }
 
-bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
+bool writeFileDurablyQuietly(const fs::path& path, std::string_view bytes, std::string& why) {
     static std::atomic<unsigned> serial{0};
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -43,18 +44,31 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
     FILE* f = std::fopen(tmp.c_str(), "wb");
     bool ok = f != nullptr;
-    if (ok) ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (ok) ok = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) why = "cannot create " + tmp.string();
+    if (ok && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) ok = false, why = "write failed";
+    if (ok && (std::fflush(f) != 0 || ::fsync(fileno(f)) != 0)) ok = false, why = "sync failed";
+    if (f && std::fclose(f) != 0 && ok) ok = false, why = "close failed";
     if (ok) {
         fs::rename(tmp, path, ec);
-        ok = !ec;
+        if (ec) ok = false, why = "rename failed: " + ec.message();
     }
     if (!ok) {
         fs::remove(tmp, ec);
-        Log::error("write \"" + path.string() + "\" failed");
+        return false;
     }
+    // The rename itself is durable only once the folder is.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0 || ::fsync(dir) != 0) ok = false, why = "cannot sync the folder " + folder.string();
+    if (dir >= 0) ::close(dir);
     return ok;
+}
+
+bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
+    std::string why;
+    if (writeFileDurablyQuietly(path, bytes, why)) return true;
+    Log::error("write \"" + path.string() + "\" failed: " + why);
+    return false;
 }
 
 std::optional<fs::path> dataFilePath(std::string_view name) {

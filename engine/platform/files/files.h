@@ -16,6 +16,10 @@ constexpr size_t kMaxFileRead = 64u << 20;
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, size_t maxBytes = kMaxFileRead);
 // Creates the parent folders. False (with a log line) on failure; the old file is then untouched.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The same without logging, for worker threads: the reason for a failure goes to `why`. The
+// file is synced before the rename and the folder after it, so once this returns true the new
+// file survives a crash or a power cut.
+bool writeFileDurablyQuietly(const std::filesystem::path& path, std::string_view bytes, std::string& why);
 
 // "photo.png", "photos/1.png": relative, no "..", not empty. nullopt (logged) for anything else,
 // so a name from outside cannot reach beyond the folder.

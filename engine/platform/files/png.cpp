@@ -20,32 +20,44 @@ bool sizeAllowed(long long w, long long h) {
 
 // The simplified libpng interface reports errors in the image struct instead of
 // longjmp, which keeps C++ objects out of harm's way.
-std::optional<std::vector<uint8_t>> encodePng(int w, int h, std::span<const uint8_t> rgba) {
+std::optional<std::vector<uint8_t>> encodePngQuietly(int w, int h, std::span<const uint8_t> rgba,
+                                                     std::string& why, bool dropAlpha) {
     if (!sizeAllowed(w, h) || rgba.size() != size_t(w) * size_t(h) * 4) {
-        Log::error("encodePng: bad picture " + std::to_string(w) + "x" + std::to_string(h) + " with " +
-                   std::to_string(rgba.size()) + " bytes");
+        why = "bad picture " + std::to_string(w) + "x" + std::to_string(h) + " with " +
+              std::to_string(rgba.size()) + " bytes";
         return std::nullopt;
+    }
+    std::vector<uint8_t> rgb;
+    std::span<const uint8_t> pixels = rgba;
+    if (dropAlpha) {
+        rgb.resize(size_t(w) * size_t(h) * 3);
+        for (size_t i = 0, o = 0; i < rgba.size(); i += 4, o += 3) std::memcpy(&rgb[o], &rgba[i], 3);
+        pixels = rgb;
     }
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     img.width = png_uint_32(w);
     img.height = png_uint_32(h);
-    img.format = PNG_FORMAT_RGBA;
+    img.format = dropAlpha ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&img, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-        Log::error(std::string("encodePng: ") + img.message);
-        png_image_free(&img);
-        return std::nullopt;
+    std::vector<uint8_t> out;
+    bool ok = png_image_write_to_memory(&img, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    if (ok) {
+        out.resize(size);
+        ok = png_image_write_to_memory(&img, out.data(), &size, 0, pixels.data(), 0, nullptr);
     }
-    std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
-        Log::error(std::string("encodePng: ") + img.message);
-        png_image_free(&img);
-        return std::nullopt;
-    }
+    if (!ok) why = img.message;
     png_image_free(&img);
+    if (!ok) return std::nullopt;
     out.resize(size);
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> encodePng(int w, int h, std::span<const uint8_t> rgba) {
+    std::string why;
+    auto out = encodePngQuietly(w, h, rgba, why);
+    if (!out) Log::error("encodePng: " + why);
     return out;
 }
 

@@ -1,0 +1,32 @@
+#include "services/photos/screen_shot_button.h"
+
+#include "core/state/application_controller.h"
+#include "core/support/send.h"
+#include "engine/platform/log.h"
+#include "engine/scene/object.h"
+
+namespace kissa {
+
+KISSA_REGISTER(ScreenShotButton)
+KISSA_REGISTER(GameScreenShotCanvas)
+
+void ScreenShotButton::OnScreenShotButton() {
+    SendToTagRequired("ScreenShotController", "OnScreenShotButton");
+}
+
+void GameScreenShotCanvas::onEnable() {
+    using AC = ApplicationController;
+    engine::SceneObject* button = gameObject()->find("ScreenShotButton");
+    if (!button) {
+        engine::Log::error("GameScreenShotCanvas: no child \"ScreenShotButton\"");
+        return;
+    }
+    glm::vec2 at{260.f, 418.f};
+    if (AC::onAspect34 || AC::onAspect4159)
+        at = {310.f, 418.f};
+    else if (AC::onAspect919 || AC::onAspect12)
+        at = {260.f, 468.f};
+    button->transform().setLocalPosition({at.x, at.y, 0.f});
+}
+
+}  // namespace kissa
