@@ -35,6 +35,7 @@ void EarlierRun(engine::KeyValueStore& s, bool saved) {
 GameSetup WithEarlierRun(bool saved) {
     GameSetup setup;
     setup.saved = [saved](engine::KeyValueStore& s) { EarlierRun(s, saved); };
+    setup.adverts = true;  // without adverts every photo slot opens at start, rewriting "ThumbnailInfo"
     return setup;
 }
 
