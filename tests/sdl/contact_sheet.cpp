@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     const long long sheetH = (long long)rows * (cellHeight + kGap) + kGap;
     if (sheetW > engine::kMaxPngSide || sheetH > engine::kMaxPngSide ||
         size_t(sheetW) * size_t(sheetH) > engine::kMaxPngPixels) {
-        std::fprintf(stderr, "contact-sheet: a %lldx%lld sheet is too large; use fewer columns or a smaller width\n",
+        std::fprintf(stderr,
+                     "contact-sheet: a %lldx%lld sheet is too large; use fewer columns or a smaller width\n",
                      sheetW, sheetH);
         return 2;
     }
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contact-sheet: cannot write %s\n", argv[1]);
         return 1;
     }
-    std::printf("contact-sheet: %s, %d pictures in %d x %d cells of %dx%d\n", argv[1], count, cols, rows, width,
-                cellHeight);
+    std::printf("contact-sheet: %s, %d pictures in %d x %d cells of %dx%d\n", argv[1], count, cols, rows,
+                width, cellHeight);
     return 0;
 }
