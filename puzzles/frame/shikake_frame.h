@@ -166,8 +166,14 @@ public:
         const char* tag = "m_SendTag";
         const char* message = "m_SendMessage";
     };
+    // Two overloads, not a default argument: a nested class's member initialisers are not usable
+    // in a default argument inside the enclosing class (clang refuses it).
     template <class C>
-    static void BindSendMessage(engine::Binder<C>& b, SendNames names = {}) {
+    static void BindSendMessage(engine::Binder<C>& b) {
+        BindSendMessage(b, SendNames{});
+    }
+    template <class C>
+    static void BindSendMessage(engine::Binder<C>& b, SendNames names) {
         b.setting(names.on, &ShikakeFrame::m_OnSendMessage);
         b.setting(names.tag, &ShikakeFrame::m_SendTag);
         b.setting(names.message, &ShikakeFrame::m_SendMessage);
