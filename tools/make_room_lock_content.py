@@ -26,7 +26,7 @@ CANVAS = (1080.0, 1920.0)
 FOV_W, FOV_M, FOV_C = (60, 70, 66), (42, 49, 46), (30, 35, 33)
 CAMERAS = {
     # the whole snowman, its dice face on
-    150: ((2.0, 1.75, 1.75), (3, 90, 0), FOV_C),
+    150: ((1.87, 1.72, 1.75), (3, 90, 0), FOV_C),
     151: ((2.25, 1.7, 1.75), (15, 90, 0), FOV_C),
     # the staircase shelf is 1.14 m wide: from across the cafe corner, all five cups in a portrait view
     420: ((4.0, 1.4, 1.42), (0, 90, 0), FOV_M),
