@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "core/inventory/get_item_button.h"
 #include "core/inventory/set_item_button.h"
@@ -87,6 +88,10 @@ bool isSet(const Flags& f, int e) {
     return e >= 0 && e < int(f.size()) && f[size_t(e)];
 }
 
+// Items in hand during a stage: given up to it and not used up before it. An item given and used
+// within one stage counts as held for the whole stage, which is generous but never closes a way.
+using Held = std::set<int>;
+
 // "Screen/Screen123" -> 123; -1 for any other resource.
 int screenOf(const std::string& resource) {
     const std::string& prefix = PanelWall::kScreenTemplatePrefix;
@@ -147,8 +152,8 @@ std::map<int, Screen> loadScreens(const engine::ContentIndex& index) {
     return screens;
 }
 
-// Where the player can go from a screen with these flags set.
-std::vector<int> exits(int here, const Screen& s, const Flags& f) {
+// Where the player can go from a screen with these flags set and these items in hand.
+std::vector<int> exits(int here, const Screen& s, const Flags& f, const Held& held) {
     std::vector<int> out;
     if (const ScreenController* c = s.controller) {
         if (c->m_OnMoveEndChangeScreen) return {c->m_OnMoveEndChangeScreenNo};
@@ -172,7 +177,8 @@ std::vector<int> exits(int here, const Screen& s, const Flags& f) {
             continue;
         if (b->m_OnNoMoveScreenForEvent && isSet(f, b->m_NoMoveEventNo)) continue;
         if (b->m_OnEndEvent && !isSet(f, b->m_EndEventNo)) continue;
-        if (b->m_OnChangeScreenForItem) out.push_back(b->m_UseItemScreenNo);
+        if (b->m_OnUseItem && !held.contains(b->m_UseItemNo)) continue;
+        if (b->m_OnChangeScreenForItem && held.contains(b->m_ItemNo)) out.push_back(b->m_UseItemScreenNo);
         if (b->m_OnChangeScreenForEvent3 && isSet(f, b->m_ChangeScreenEventNo3))
             out.push_back(b->m_ChangeScreenNo3);
         else if (b->m_OnChangeScreenForEvent2 && isSet(f, b->m_ChangeScreenEventNo2))
@@ -187,12 +193,14 @@ std::vector<int> exits(int here, const Screen& s, const Flags& f) {
     for (const ShikakeFrame* l : s.all<ShikakeFrame>())
         if (l->m_OnMoveScreenAfterUnlock) out.push_back(l->m_MoveScreenNo);
     for (const UseItemButton* u : s.all<UseItemButton>())
-        if (u->m_OnMoveScreen && !(u->m_OnEvent && isSet(f, u->m_EventNo))) out.push_back(u->m_MoveScreenNo);
+        if (u->m_OnMoveScreen && held.contains(u->m_ItemNo) && !(u->m_OnEvent && isSet(f, u->m_EventNo)))
+            out.push_back(u->m_MoveScreenNo);
     for (const GetItemButton* g : s.all<GetItemButton>())
         if (g->m_OnMoveScreen) out.push_back(g->m_MoveScreenNo);
     for (const SetItemButton* g : s.all<SetItemButton>())
         if (g->m_OnMoveScreen) out.push_back(g->m_MoveScreenNo);
-    for (const UseKeyButton* k : s.all<UseKeyButton>()) out.push_back(k->m_UnlockScreenNo);
+    for (const UseKeyButton* k : s.all<UseKeyButton>())
+        if (held.contains(k->m_ItemKeyNo)) out.push_back(k->m_UnlockScreenNo);
     for (const ScriptedMove& m : ScriptedScreenMoves())
         if (m.from == here && (m.needs == 0 || isSet(f, m.needs)))
             out.insert(out.end(), m.to.begin(), m.to.end());
@@ -202,24 +210,32 @@ std::vector<int> exits(int here, const Screen& s, const Flags& f) {
 std::map<int, int> reachable(const std::map<int, Screen>& screens) {
     std::map<int, int> firstStage;
     if (!screens.contains(kStartScreen)) return firstStage;
-    auto walk = [&](const Flags& f, int stage) {
+    auto walk = [&](const Flags& f, const Held& held, int stage) {
         std::set<int> seen{kStartScreen};
         std::deque<int> todo{kStartScreen};
         while (!todo.empty()) {
             const int here = todo.front();
             todo.pop_front();
             firstStage.emplace(here, stage);
-            for (int to : exits(here, screens.at(here), f))
+            for (int to : exits(here, screens.at(here), f, held))
                 if (to != 0 && screens.contains(to) && seen.insert(to).second) todo.push_back(to);
         }
     };
     Flags f{};
-    walk(f, 0);
-    for (const StoryStage& stage : StoryStages())
+    Held held;
+    walk(f, held, 0);
+    const StoryStage* before = nullptr;
+    for (const StoryStage& stage : StoryStages()) {
+        if (before)
+            for (int item : before->used) held.erase(item);
+        held.insert(stage.given.begin(), stage.given.end());
+        walk(f, held, stage.number);
         for (int e : stage.flags) {
             if (e >= 0 && e < int(f.size())) f[size_t(e)] = true;
-            walk(f, stage.number);
+            walk(f, held, stage.number);
         }
+        before = &stage;
+    }
     return firstStage;
 }
 
