@@ -59,7 +59,7 @@ TEST(HeadlessRoadTest, BootToClearThroughTheShopFront) {
     EXPECT_FALSE(d[1]["ui"]["arrows"]["right"]);
     EXPECT_EQ(screenOf(d[2]), 100);
     EXPECT_FALSE(d[2]["moveLock"]);
-    EXPECT_EQ(d[2]["camera"]["position"], json::array({0.9, 1.6, 1.0}));
+    EXPECT_EQ(d[2]["camera"]["position"], json::array({-0.3, 1.3, 0.8}));
     EXPECT_EQ(d[2]["camera"]["fov"], 60.0);
     EXPECT_TRUE(d[2]["ui"]["arrows"]["left"]);
     EXPECT_TRUE(d[2]["ui"]["arrows"]["right"]);
