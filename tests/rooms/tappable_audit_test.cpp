@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Aspects, TappableAudit,
 
 // The game screen's top row at each shape, with both adverts' banners up: the menu button in the top
 // left corner, the hint and camera buttons in the top right, in that order from the left; each
-// inside the screen, above the scene view (the screens' canvas keeps its tap areas below
-// kSceneViewTop) and taking a tap at its centre (no other button or banner over it).
+// inside the screen, below the top banner, above the scene view (the screens' canvas keeps its tap
+// areas below kSceneViewTop) and taking a tap at its centre (no other button over it).
 class TopRowLayout : public testing::AdvertWorld, public ::testing::WithParamInterface<Aspect> {
 protected:
     TopRowLayout() { screen_ = GetParam().screen; }
@@ -173,6 +173,7 @@ TEST_P(TopRowLayout, MenuHintAndCameraInOneRowAboveTheScene) {
     engine::SceneObject* screens = find("PanelWall/PanelWallCanvas");
     ASSERT_TRUE(screens);
     const float sceneTop = engine::localToScreen(screens, {0.f, kSceneViewTop}).y;
+    const float bannerBottom = engine::screenRectOf(find("SimulatedSecondBanner/Strip")).min.y;
     auto& input = world.service<engine::UiInput>();
     std::vector<engine::Rect> r;
     for (const char* path : kTopRow) {
@@ -182,6 +183,7 @@ TEST_P(TopRowLayout, MenuHintAndCameraInOneRowAboveTheScene) {
         EXPECT_TRUE(b.min.x >= 0.f && b.min.y >= 0.f && b.max().x <= size.x && b.max().y <= size.y)
             << path << " reaches outside the screen";
         EXPECT_GE(b.min.y, sceneTop) << path << " reaches into the scene view";
+        EXPECT_LE(b.max().y, bannerBottom) << path << " reaches under the top banner";
         engine::SceneObject* hit = input.hitTest(b.center());
         EXPECT_TRUE(hit && (hit == find(path) || hit->isChildOf(find(path))))
             << path << " is covered at its centre by " << (hit ? hit->path() : std::string("nothing"));
