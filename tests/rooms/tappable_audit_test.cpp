@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,12 +23,11 @@
 #include "engine/ui/ui_input.h"
 #include "rooms/story_stages.h"
 #include "tests/debug/game_world.h"
+#include "tests/support/built_in_screens.h"
 #include "tests/services/ads/advert_world.h"
 
 namespace kissa {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Aspect {
     const char* name;
@@ -40,17 +38,6 @@ struct Aspect {
 constexpr const char* kTopRow[] = {"CanvasUI/GameUIObj/GameUICanvas/MenuObj/MenuButton",
                                    "CanvasUI/GameUIObj/GameUICanvas/MenuObj/HintButton",
                                    "CanvasUI/GameUIObj/GameScreenShotCanvas/ScreenShotButton"};
-
-std::vector<int> builtInScreens() {
-    std::vector<int> out;
-    for (const auto& e : fs::directory_iterator(KISSA_SOURCE_DIR "/content/Screen")) {
-        const std::string stem = e.path().stem().string();
-        if (e.path().extension() == ".json" && stem.rfind("Screen", 0) == 0)
-            out.push_back(std::stoi(stem.substr(6)));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 class TappableAudit : public testing::AdvertWorld, public ::testing::WithParamInterface<Aspect> {
 protected:
@@ -127,7 +114,7 @@ TEST_P(TappableAudit, EveryAreaOfEveryScreenTakesItsTap) {
     ASSERT_TRUE(find("SimulatedBanner") && find("SimulatedSecondBanner"));
     const auto steps = storySteps();
     std::string failed;
-    for (int n : builtInScreens()) {
+    for (int n : testing::BuiltInScreens()) {
         bool stays = false;
         for (size_t k = 0; k < steps.size() && !stays; ++k) stays = enter(n, steps[k]);
         if (!stays) {
