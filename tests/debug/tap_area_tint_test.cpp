@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <functional>
 
 #include "engine/ui/button.h"
 
 #include "tests/debug/debug_button_group.h"
 #include "tests/debug/game_world.h"
+#include "tests/support/built_in_screens.h"
 
 namespace kissa::testing {
 namespace {
@@ -107,17 +106,6 @@ TEST_F(TapAreaTintTest, IsNotSavedAndLastsAcrossTheTitleAndANewGame) {
 // The content's side: every invisible tap area of every built-in screen is either a screen button or
 // carries the marker, so a tester with the tint on sees all of them. One game per screen: a jump
 // out of a cut-scene would leave its sequence running into the next screen.
-std::vector<int> BuiltInScreens() {
-    std::vector<int> out;
-    for (const auto& e : std::filesystem::directory_iterator(KISSA_SOURCE_DIR "/content/Screen")) {
-        const std::string stem = e.path().stem().string();
-        if (e.path().extension() == ".json" && stem.rfind("Screen", 0) == 0)
-            out.push_back(std::stoi(stem.substr(6)));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 class BuiltInScreenTint : public GameWorld, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BuiltInScreenTint, EveryInvisibleTapAreaShowsTheTint) {
