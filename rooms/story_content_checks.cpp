@@ -19,65 +19,9 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/validator.h"
 #include "puzzles/frame/shikake_frame.h"
-#include "rooms/cafe2f/kitchen_screens.h"
 #include "rooms/story_stages.h"
 
 namespace kissa {
-
-const std::vector<ScriptedMove>& ScriptedScreenMoves() {
-    static const std::vector<ScriptedMove> moves = [] {
-        std::vector<ScriptedMove> m{
-            // Cut-scenes their sequence ends.
-            {421, {422}},
-            {511, {512}},
-            {562, {563}},
-            {563, {564}},
-            {611, {612}},
-            {621, {620, 622}},
-            {622, {625}},
-            {628, {632}},
-            {682, {683}},
-            {683, {685}},
-            {686, {687}},
-            {706, {707}},
-            {731, {730}},
-            {732, {730}},
-            {733, {730}},
-            {734, {730}},
-            {737, {730}},
-            {735, {736}},
-            {751, {750}},
-            {761, {763}},
-            {766, {767}},
-            {829, {830}},
-            {850, {851}},
-            {855, {851}},
-            {856, {851}},
-            {857, {851}},
-            {911, {912}},
-            {921, {922}},
-            {961, {962}},
-            {971, {972}},
-            // Screen scripts.
-            {560, {562, 564}},
-            {620, {621}},
-            {680, {681}},
-            {750, {751}},
-            {800, {810, 851}},
-            {910, {911}},
-            {920, {921}},
-            {960, {961}},
-            {970, {971}},
-            // The tablet's shop app, open once its lock is solved, sends the birds.
-            {810, {850, 855, 856, 857}, 53},
-        };
-        ScriptedMove bowl{730, {}};
-        for (const Screen730::Rule& r : Screen730::Rules()) bowl.to.push_back(r.screenNo);
-        m.push_back(bowl);
-        return m;
-    }();
-    return moves;
-}
 
 namespace {
 

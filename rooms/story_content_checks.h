@@ -6,8 +6,8 @@
 //     the order of the stage table (rooms/story_stages.h): the flags of each stage are set one by
 //     one, and at every step the screens open from 100 are walked through what the screens'
 //     settings and the room scripts lead to (arrows, tap areas with their event rules, switch
-//     rules, lock move-ons, use areas, the scripted screen changes below). A screen that only a
-//     flag no stage sets would open is reported as unreachable;
+//     rules, lock move-ons, use areas, the scripted screen changes of rooms/scripted_moves.h). A
+//     screen that only a flag no stage sets would open is reported as unreachable;
 //   - every screen that a lock moves to on success, that a use area or a room script moves to,
 //     and that any screen setting names, has its template;
 //   - every by-name message that content sends (tap areas, arrival, leaving and back messages,
@@ -22,20 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "rooms/scripted_moves.h"
+
 namespace engine {
 class ContentIndex;
 }
 
 namespace kissa {
-
-// A screen change a room or screen script makes by itself, which no setting names: from a
-// screen, to one of `to`, once `needs` is set (0: always).
-struct ScriptedMove {
-    int from;
-    std::vector<int> to;
-    int needs = 0;
-};
-const std::vector<ScriptedMove>& ScriptedScreenMoves();
 
 // The screens reached from 100 while the story is played in stage order, with the first stage
 // (0: a new game) at which each one opens. Screens without a template are not entered.

@@ -14,12 +14,13 @@ looks along local -x, the player's way on 150; b at 90 degrees along -z; 7-a alo
 +z. Run it again after changing a table here; the files it writes are committed.
 """
 import json
-import math
 import os
 import re
 import sys
 
-CANVAS = (1080.0, 1920.0)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import screen_point  # noqa: E402  (one camera projection for every tool)
 
 # ---------------------------------------------------------------- camera rows (normal / 9:19 / 1:2)
 
@@ -44,32 +45,12 @@ def camera_row(screen):
             "fov": f, "fov919": f919, "fov12": f12}
 
 
-def rot_x(a, v):
-    c, s = math.cos(a), math.sin(a)
-    return (v[0], c * v[1] - s * v[2], s * v[1] + c * v[2])
-
-
-def rot_y(a, v):
-    c, s = math.cos(a), math.sin(a)
-    return (c * v[0] + s * v[2], v[1], -s * v[0] + c * v[2])
-
-
-def rot_z(a, v):
-    c, s = math.cos(a), math.sin(a)
-    return (c * v[0] - s * v[1], s * v[0] + c * v[1], v[2])
-
-
 def to_canvas(screen, point):
-    """The canvas position (origin at the centre, y up) of a world point seen on `screen`: the engine
-    turns by Z, then X, then Y (yaw 0 looks along +z, a positive pitch looks down)."""
-    (px, py, pz), (rx, ry, rz), (fov, _, _) = CAMERAS[screen]
-    d = (point[0] - px, point[1] - py, point[2] - pz)
-    v = rot_z(-math.radians(rz), rot_x(-math.radians(rx), rot_y(-math.radians(ry), d)))
-    if v[2] <= 1e-6:
+    """The canvas position of a world point seen on `screen`, rounded to whole canvas units."""
+    c = screen_point.to_canvas(camera_row(screen), point)
+    if c is None:
         raise SystemExit("%s is behind the camera of %d" % (point, screen))
-    t = math.tan(math.radians(fov) / 2)
-    return [round(v[0] / v[2] / (t * CANVAS[0] / CANVAS[1]) * CANVAS[0] / 2),
-            round(v[1] / v[2] / t * CANVAS[1] / 2)]
+    return [round(c[0]), round(c[1])]
 
 
 # ---------------------------------------------------------------- template pieces

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "rooms/cafe2f/cafe2f_support.h"
 #include "rooms/screens/cake_decoration.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
@@ -53,6 +54,34 @@ constexpr int kPlateInOven = 97;
 constexpr int kOvenFired = 42;
 constexpr int kBakedPlateTaken = 50;
 constexpr int kSpongesLaidOut = 51;
+
+// Where the controller's sequences leave their cut-scenes.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves({
+    // OpenGateBar
+    {706, {707}},
+    // the ingredients into the bowl, the hand mixer
+    {731, {730}},
+    {732, {730}},
+    {733, {730}},
+    {734, {730}},
+    {737, {730}},
+    {735, {736}},
+    // the batter on the plate, the plate into the oven, FireOven, SetCakeSponge
+    {751, {750}},
+    {761, {763}},
+    {766, {767}},
+    {829, {830}},
+    // the bird deliveries
+    {850, {851}},
+    {855, {851}},
+    {856, {851}},
+    {857, {851}},
+    // a guest served
+    {911, {912}},
+    {921, {922}},
+    {961, {962}},
+    {971, {972}},
+});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
 #include "core/support/send.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
@@ -23,6 +24,13 @@ void takeStep(int eventNo, int itemNo, int screenNo) {
     SendToTagRequired("ItemController", "DeleteItem", engine::Arg(itemNo));
     SendToTagRequired("PanelWall", "OnScreenButton", engine::Arg(screenNo));
 }
+
+// The bowl leads to the cut-scene of the item used on it; the plate to the batter's.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves([] {
+    ScriptedMove bowl{730, {}};
+    for (const Screen730::Rule& r : Screen730::Rules()) bowl.to.push_back(r.screenNo);
+    return std::vector<ScriptedMove>{bowl, {750, {751}}};
+}());
 
 }  // namespace
 

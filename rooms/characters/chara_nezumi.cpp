@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
@@ -21,6 +22,9 @@ constexpr float kCoinStartScale = 0.3f;
 constexpr float kCoinDelay = 0.4f;
 constexpr float kCoinTime = 0.8f;
 constexpr float kScreenDelay = 0.5f;
+
+// DispCoin leaves the cut-scene of the mouse taking the cheesecake.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves({{563, {564}}});
 
 }  // namespace
 

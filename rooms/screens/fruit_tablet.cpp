@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
@@ -40,6 +41,16 @@ const char* const kBuyButtonImages[TABLET_FRUIT_COUNT] = {
 bool waits(const TabletFruit& f) {
     return IsEventSet(f.orderedEvent) && !IsEventSet(f.takenEvent);
 }
+
+constexpr int kTabletUnlocked = 53;
+
+// Screen800 leads to the basket or to the tablet; the tablet's shop, open once its lock is
+// solved, sends the birds.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves([] {
+    ScriptedMove birds{810, {}, kTabletUnlocked};
+    for (const TabletFruit& f : TabletFruits()) birds.to.push_back(f.deliveryScreen);
+    return std::vector<ScriptedMove>{{800, {810, 851}}, birds};
+}());
 
 }  // namespace
 

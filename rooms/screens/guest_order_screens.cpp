@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
@@ -34,6 +35,10 @@ const glm::vec3 kZoomFrom{-127.f, 205.f, 0.f};
 const glm::vec3 kZoomTo{0.f, 10.f, 0.f};
 constexpr float kZoomFromScale = 0.6f;
 constexpr double kZoomSeconds = 0.2;
+
+// A guest given its cake: the cut-scene of serving it.
+[[maybe_unused]] const bool kScriptedMoves =
+    DeclareScriptedMoves({{910, {911}}, {920, {921}}, {960, {961}}, {970, {971}}});
 
 }  // namespace
 

@@ -7,12 +7,16 @@
 #include "core/support/object_handles.h"
 #include "core/support/send.h"
 #include "engine/scene/object.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
 KISSA_REGISTER(Screen560)
 
 namespace {
+
+// The mouse's screen: its seat once fed, or the cut-scene of feeding it.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves({{560, {562, 564}}});
 
 bool shown(const engine::ObjectRef& ref) {
     engine::SceneObject* o = ref.get();

@@ -6,11 +6,19 @@
 #include "core/state/const.h"
 #include "core/support/send.h"
 #include "engine/store/store.h"
+#include "rooms/scripted_moves.h"
 #include "rooms/shop/tenbin_coins.h"
 
 namespace kissa {
 
 KISSA_REGISTER(Screen620)
+
+namespace {
+
+// The last coin onto the scales.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves({{620, {621}}});
+
+}  // namespace
 
 void Screen620::OnTenbinButton() {
     using AC = ApplicationController;

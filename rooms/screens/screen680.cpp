@@ -7,6 +7,7 @@
 #include "core/state/application_controller.h"
 #include "core/state/const.h"
 #include "core/support/send.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
@@ -17,6 +18,9 @@ namespace {
 constexpr int kFirstPieceItem = Const::Item::JIGSAW_PUZZLE1;  // piece i is item kFirstPieceItem + i - 1
 constexpr int kFirstPlacedEvent = 17;                         // piece i placed: flag 16 + i
 constexpr int kAllPlacedEvent = 89;
+
+// The last piece placed.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves({{680, {681}}});
 
 }  // namespace
 

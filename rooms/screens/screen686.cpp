@@ -4,10 +4,18 @@
 #include "core/support/object_handles.h"
 #include "core/support/send.h"
 #include "engine/scene/object.h"
+#include "rooms/scripted_moves.h"
 
 namespace kissa {
 
 KISSA_REGISTER(Screen686)
+
+namespace {
+
+// The knock on the door.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves({{686, {687}}});
+
+}  // namespace
 
 void Screen686::start() {
     for (const auto* k : {&m_KonKon1Obj, &m_KonKon2Obj, &m_KonKon3Obj}) SetActive(*k, false);

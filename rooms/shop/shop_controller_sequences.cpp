@@ -16,6 +16,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "rooms/scripted_moves.h"
 #include "rooms/shop/shop_controller.h"
 #include "rooms/shop/tenbin_coins.h"
 
@@ -83,6 +84,19 @@ void despawnIfTaken(const engine::ObjectHandle& h) {
     EffectPool& pool = EffectPool::Get(EffectPool::kEffect);
     if (engine::SceneObject* o = h.get(); o && pool.IsSpawned(o)) pool.Despawn(o);
 }
+
+// Where the sequences below leave their cut-scenes.
+[[maybe_unused]] const bool kScriptedMoves = DeclareScriptedMoves({
+    {421, {422}},       // MoveCandleCup
+    {511, {512}},       // the card reader
+    {562, {563}},       // WatasuCheeseCake
+    {611, {612}},       // OpenHondanaHakoFuta
+    {621, {620, 622}},  // NoseruTenbinCoin
+    {622, {625}},       // OpenSaigoShikakeHikidashi
+    {628, {632}},       // OpenHondana
+    {682, {683}},       // the jigsaw key's AnimeItemKey, whose template names 683
+    {683, {685}},       // MoeruJigsawPuzzle
+});
 
 }  // namespace
 

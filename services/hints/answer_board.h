@@ -10,8 +10,10 @@ namespace kissa {
 
 class AnswerBoard : public WalkthroughBoard {
     KISSA_COMPONENT(AnswerBoard, WalkthroughBoard)
+public:
+    AnswerBoard() : WalkthroughBoard(WalkthroughKind::answer) {}
+
 protected:
-    const WalkthroughKind& Kind() const override;
     int ChooseNumber() override;
 };
 

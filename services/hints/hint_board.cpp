@@ -1,7 +1,6 @@
 #include "services/hints/hint_board.h"
 
 #include "core/state/application_controller.h"
-#include "core/state/const.h"
 #include "engine/scene/world.h"
 #include "services/hints/hint_choice.h"
 
@@ -10,13 +9,6 @@ namespace kissa {
 KISSA_REGISTER(HintBoard)
 
 using AC = ApplicationController;
-
-const WalkthroughKind& HintBoard::Kind() const {
-    static const WalkthroughKind kind{"HintBoard",         "Hint/Hint", "hint_watch",
-                                      "hint_watch_hukusu", "hint_no",   Const::SaveKey::HintInfo,
-                                      AC::hintInfo};
-    return kind;
-}
 
 int HintBoard::ChooseNumber() {
     m_HintNo = ChooseHint(AC::eventInfo, AC::nowScreenNo);

@@ -14,8 +14,9 @@ class HintBoard : public WalkthroughBoard {
 public:
     int m_HintNo = 0;  // the chosen hint
 
+    HintBoard() : WalkthroughBoard(WalkthroughKind::hint) {}
+
 protected:
-    const WalkthroughKind& Kind() const override;
     int ChooseNumber() override;
     void BeforeUncover() override;
 };

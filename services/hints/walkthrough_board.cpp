@@ -1,6 +1,7 @@
 #include "services/hints/walkthrough_board.h"
 
 #include "core/state/application_controller.h"
+#include "core/state/const.h"
 #include "core/support/send.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/log.h"
@@ -15,8 +16,25 @@ namespace kissa {
 
 KISSA_REGISTER(WalkthroughBoard)
 
+using AC = ApplicationController;
+
+const WalkthroughKind WalkthroughKind::hint{.board = "HintBoard",
+                                            .templatePrefix = "Hint/Hint",
+                                            .watchEvent = "hint_watch",
+                                            .repeatEvent = "hint_watch_hukusu",
+                                            .param = "hint_no",
+                                            .seenKey = Const::SaveKey::HintInfo,
+                                            .seen = AC::hintInfo};
+const WalkthroughKind WalkthroughKind::answer{.board = "AnswerBoard",
+                                              .templatePrefix = "Answer/Answer",
+                                              .watchEvent = "answer_watch",
+                                              .repeatEvent = "answer_watch_hukusu",
+                                              .param = "answer_no",
+                                              .seenKey = Const::SaveKey::AnswerInfo,
+                                              .seen = AC::answerInfo};
+
 void WalkthroughBoard::start() {
-    const WalkthroughKind& kind = Kind();
+    const WalkthroughKind& kind = m_Kind;
     const int number = ChooseNumber();
     const std::string path = kind.templatePrefix + std::to_string(number);
     if (number < 0 || number >= int(kind.seen.size()) || !engine::resources().templateExists(path)) {
@@ -49,7 +67,7 @@ void WalkthroughBoard::start() {
     bool& seen = kind.seen[size_t(number)];
     if (!seen) {
         seen = true;
-        engine::store().setString(kind.seenKey, ApplicationController::EventInfoString(kind.seen));
+        engine::store().setString(kind.seenKey, AC::EventInfoString(kind.seen));
         engine::store().flush();
     } else {
         engine::logAnalyticsEvent(kind.repeatEvent, kind.param, number);

@@ -25,7 +25,8 @@
 
 namespace kissa {
 
-// What tells the two boards apart in the steps above.
+// What tells the two boards apart in the steps above; the two rows stand side by side in
+// walkthrough_board.cpp.
 struct WalkthroughKind {
     const char* board;           // for log lines
     const char* templatePrefix;  // "Hint/Hint": the number follows in decimal
@@ -34,6 +35,9 @@ struct WalkthroughKind {
     const char* param;           // the events' parameter, the number
     const std::string& seenKey;  // the store key of the seen flags
     std::array<bool, 150>& seen;
+
+    static const WalkthroughKind hint;
+    static const WalkthroughKind answer;
 };
 
 class WalkthroughBoard : public engine::Component {
@@ -54,10 +58,9 @@ public:
     engine::SceneObject* TemplateObj() const { return m_TemplateObj.get(); }
 
 protected:
-    WalkthroughBoard() = default;
+    explicit WalkthroughBoard(const WalkthroughKind& kind) : m_Kind(kind) {}
     void start() override;
 
-    virtual const WalkthroughKind& Kind() const = 0;
     // The number to show, chosen when the board opens.
     virtual int ChooseNumber() = 0;
     // The first step of CloseProc, before the game is uncovered.
@@ -66,6 +69,7 @@ protected:
     engine::ObjectHandle m_TemplateObj;
 
 private:
+    const WalkthroughKind& m_Kind;
     bool m_Closed = false;
 };
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/run_tools.h"
 
@@ -34,14 +35,20 @@ bool Logged(const nlohmann::json& dump, const std::string& line) {
 }
 
 struct FixtureLock {
-    const char* folder;
     const char* script;
     int screen;
     int event;
-    int next;               // the screen moved on to
-    const char* wrongLine;  // logged by the wrong try ("" when the kind logs nothing)
-    const char* rightLine;  // logged by the right one
+    int next;                    // the screen moved on to
+    const char* wrongLine = "";  // logged by the wrong try ("" when the kind logs nothing)
+    const char* rightLine = "";  // logged by the right one
+    const char* folder = "";     // set by InFolder
 };
+
+// The locks of one fixture folder.
+std::vector<FixtureLock> InFolder(const char* folder, std::vector<FixtureLock> locks) {
+    for (FixtureLock& l : locks) l.folder = folder;
+    return locks;
+}
 
 std::ostream& operator<<(std::ostream& os, const FixtureLock& c) {
     return os << c.folder << "/" << c.script;
@@ -91,65 +98,65 @@ TEST_P(FixtureLocks, OpensThroughTheGameAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, FixtureLocks,
-                         ::testing::Values(FixtureLock{"sequences", "oshi2ui.txt", 901, 60, 900, "", ""},
-                                           FixtureLock{"sequences", "oshi4.txt", 902, 61, 900, "", ""},
-                                           FixtureLock{"sequences", "oshi5.txt", 903, 62, 900, "", ""},
-                                           FixtureLock{"sequences", "oshi6.txt", 904, 63, 900, "", ""},
-                                           FixtureLock{"sequences", "oshi9.txt", 905, 64, 900, "", ""},
-                                           FixtureLock{"sequences", "lr.txt", 906, 65, 900, "", ""},
-                                           FixtureLock{"sequences", "crank.txt", 907, 66, 900, "", ""}),
+                         ::testing::ValuesIn(InFolder("sequences", {{"oshi2ui.txt", 901, 60, 900},
+                                                                    {"oshi4.txt", 902, 61, 900},
+                                                                    {"oshi5.txt", 903, 62, 900},
+                                                                    {"oshi6.txt", 904, 63, 900},
+                                                                    {"oshi9.txt", 905, 64, 900},
+                                                                    {"lr.txt", 906, 65, 900},
+                                                                    {"crank.txt", 907, 66, 900}})),
                          CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Panels, FixtureLocks,
-                         ::testing::Values(FixtureLock{"panels", "junbanoshi6.txt", 941, 120, 940, "", ""},
-                                           FixtureLock{"panels", "junbanoshi8.txt", 942, 121, 940, "", ""},
-                                           FixtureLock{"panels", "junbanoshi9.txt", 943, 122, 940, "", ""},
-                                           FixtureLock{"panels", "junbanoshi10.txt", 944, 123, 940, "", ""},
-                                           FixtureLock{"panels", "iroawase3.txt", 945, 124, 940, "", ""},
-                                           FixtureLock{"panels", "iroawase4.txt", 946, 125, 940, "", ""},
-                                           FixtureLock{"panels", "iroawase6.txt", 947, 126, 940, "", ""},
-                                           FixtureLock{"panels", "switch5.txt", 948, 127, 940, "", ""},
-                                           FixtureLock{"panels", "switch6.txt", 949, 128, 940, "", ""},
-                                           FixtureLock{"panels", "toggle5.txt", 950, 129, 940, "", ""},
-                                           FixtureLock{"panels", "switchoshi15.txt", 951, 130, 940, "", ""},
-                                           FixtureLock{"panels", "switchoshi18.txt", 952, 131, 940, "", ""},
-                                           FixtureLock{"panels", "story185.txt", 185, 8, 186, "", ""},
-                                           FixtureLock{"panels", "story610.txt", 610, 12, 611, "", ""},
-                                           FixtureLock{"panels", "story625.txt", 625, 87, 628, "", ""}),
+                         ::testing::ValuesIn(InFolder("panels", {{"junbanoshi6.txt", 941, 120, 940},
+                                                                 {"junbanoshi8.txt", 942, 121, 940},
+                                                                 {"junbanoshi9.txt", 943, 122, 940},
+                                                                 {"junbanoshi10.txt", 944, 123, 940},
+                                                                 {"iroawase3.txt", 945, 124, 940},
+                                                                 {"iroawase4.txt", 946, 125, 940},
+                                                                 {"iroawase6.txt", 947, 126, 940},
+                                                                 {"switch5.txt", 948, 127, 940},
+                                                                 {"switch6.txt", 949, 128, 940},
+                                                                 {"toggle5.txt", 950, 129, 940},
+                                                                 {"switchoshi15.txt", 951, 130, 940},
+                                                                 {"switchoshi18.txt", 952, 131, 940},
+                                                                 {"story185.txt", 185, 8, 186},
+                                                                 {"story610.txt", 610, 12, 611},
+                                                                 {"story625.txt", 625, 87, 628}})),
                          CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Wheels, FixtureLocks,
-                         ::testing::Values(FixtureLock{"wheels", "suji3.txt", 931, 70, 929, "", ""},
-                                           FixtureLock{"wheels", "suji5.txt", 932, 71, 929, "", ""},
-                                           FixtureLock{"wheels", "suji6.txt", 933, 72, 929, "", ""},
-                                           FixtureLock{"wheels", "romansuji4.txt", 934, 73, 929, "", ""},
-                                           FixtureLock{"wheels", "soroban5x3.txt", 935, 74, 929, "", ""},
-                                           FixtureLock{"wheels", "moji3.txt", 936, 75, 929, "", ""},
-                                           FixtureLock{"wheels", "moji4.txt", 937, 76, 929, "", ""},
-                                           FixtureLock{"wheels", "moji5.txt", 938, 77, 929, "", ""},
-                                           FixtureLock{"wheels", "takasa4.txt", 939, 78, 929, "", ""},
-                                           FixtureLock{"wheels", "takasa5.txt", 940, 79, 929, "", ""},
-                                           FixtureLock{"wheels", "takasaobj4.txt", 941, 80, 929, "", ""},
-                                           FixtureLock{"wheels", "zukei3.txt", 942, 81, 929, "", ""},
-                                           FixtureLock{"wheels", "zukei5.txt", 943, 82, 929, "", ""},
-                                           FixtureLock{"wheels", "zukei6.txt", 944, 83, 929, "", ""},
-                                           FixtureLock{"wheels", "zukeisuji2x2.txt", 945, 84, 929, "", ""},
-                                           FixtureLock{"wheels", "zukeikaiten4.txt", 946, 85, 929, "", ""}),
+                         ::testing::ValuesIn(InFolder("wheels", {{"suji3.txt", 931, 70, 929},
+                                                                 {"suji5.txt", 932, 71, 929},
+                                                                 {"suji6.txt", 933, 72, 929},
+                                                                 {"romansuji4.txt", 934, 73, 929},
+                                                                 {"soroban5x3.txt", 935, 74, 929},
+                                                                 {"moji3.txt", 936, 75, 929},
+                                                                 {"moji4.txt", 937, 76, 929},
+                                                                 {"moji5.txt", 938, 77, 929},
+                                                                 {"takasa4.txt", 939, 78, 929},
+                                                                 {"takasa5.txt", 940, 79, 929},
+                                                                 {"takasaobj4.txt", 941, 80, 929},
+                                                                 {"zukei3.txt", 942, 81, 929},
+                                                                 {"zukei5.txt", 943, 82, 929},
+                                                                 {"zukei6.txt", 944, 83, 929},
+                                                                 {"zukeisuji2x2.txt", 945, 84, 929},
+                                                                 {"zukeikaiten4.txt", 946, 85, 929}})),
                          CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Dials, FixtureLocks,
-    ::testing::Values(
-        FixtureLock{"dials", "dial3.txt", 941, 70, 940, "", ""},
-        FixtureLock{"dials", "dial4.txt", 942, 71, 940, "", ""},
-        FixtureLock{"dials", "dial5.txt", 943, 72, 940, "ango = 1 0 0 0 0", "ango = 1 0 0 0 1"},
-        FixtureLock{"dials", "dial6.txt", 944, 73, 940, "ango = 100000", "ango = 001002"},
-        FixtureLock{"dials", "tokei2.txt", 945, 74, 940, "", ""},
-        FixtureLock{"dials", "kinko.txt", 946, 75, 940, "ango = 0 0 0 0", "ango = R3 L6 R2 L8"},
-        FixtureLock{"dials", "narabikae4.txt", 947, 76, 940, "pass = 2 3 1 0", "pass = 0 1 2 3"},
-        FixtureLock{"dials", "narabikae5.txt", 948, 77, 940, "", ""},
-        // Back to the title after one swap: the order is the start order again, and solvable.
-        FixtureLock{"dials", "narabikae4_rebuild.txt", 947, 76, 940, "pass = 2 3 1 0", "pass = 0 1 2 3"}),
+    ::testing::ValuesIn(InFolder(
+        "dials", {{"dial3.txt", 941, 70, 940},
+                  {"dial4.txt", 942, 71, 940},
+                  {"dial5.txt", 943, 72, 940, "ango = 1 0 0 0 0", "ango = 1 0 0 0 1"},
+                  {"dial6.txt", 944, 73, 940, "ango = 100000", "ango = 001002"},
+                  {"tokei2.txt", 945, 74, 940},
+                  {"kinko.txt", 946, 75, 940, "ango = 0 0 0 0", "ango = R3 L6 R2 L8"},
+                  {"narabikae4.txt", 947, 76, 940, "pass = 2 3 1 0", "pass = 0 1 2 3"},
+                  {"narabikae5.txt", 948, 77, 940},
+                  // Back to the title after one swap: the order is the start order again, and solvable.
+                  {"narabikae4_rebuild.txt", 947, 76, 940, "pass = 2 3 1 0", "pass = 0 1 2 3"}})),
     CaseName);
 
 // Each folder is content of its own: the validator passes it (the dials' items lack pictures,

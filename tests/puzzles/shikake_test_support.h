@@ -31,6 +31,9 @@ std::vector<std::string> noteTexts();
 int countNotes(const std::string& prefix);
 // Asked at every note (tests set it to look at flags, groups...).
 inline std::function<std::string()> probe;
+// The managers a lock talks to, stood in by a PuzzleRecorder each (tests/support/stand_ins.h).
+inline const std::vector<const char*> kLockManagers{"UIController", "AudioMixerController", "PanelWall",
+                                                    "ItemController", "BoxController"};
 
 // Sends a tap message ("OnButton2") to the widget's object, as its template's button would.
 inline void Tap(engine::Component* widget, const char* message) {
@@ -111,6 +114,12 @@ protected:
     engine::SceneObject* Visit(int screenNo);
     // Taps the object at `path` below the screen; whether the tap reached it.
     bool Tap(engine::SceneObject* screen, const std::string& path);
+    // A lock's screen visited to try its lock: `button` (below the screen) takes no tap before
+    // the camera arrives, then the lock image shows. Null when the screen did not load.
+    engine::SceneObject* ArriveAtLock(int screenNo, const std::string& button);
+    // After the right entry's OK: the lock opened (unlock image, `event` set) and moves on to
+    // `next` after its second; then the screen goes.
+    void ExpectOpensAndLeave(engine::SceneObject* screen, int event, int next);
 
     engine::World w;
     engine::MemoryStore store;

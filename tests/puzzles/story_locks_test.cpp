@@ -50,12 +50,9 @@ TEST_F(StoryLocksTest, TheLocksOpenWithTheirCluesAnswers) {
         SCOPED_TRACE(c.screen);
         notes().clear();
         AC::eventInfo[size_t(c.hintEvent)] = true;
-        SceneObject* screen = Visit(c.screen);
-        ASSERT_NE(screen, nullptr);
         const std::string grp = c.lock + "/GrpButtonObj/";
-        EXPECT_FALSE(Tap(screen, grp + c.taps[0]));  // nothing to tap before the camera arrives
-        w.advance(1.0);
-        EXPECT_EQ(countNotes("UIController.DispLockImage(true)"), 1);
+        SceneObject* screen = ArriveAtLock(c.screen, grp + c.taps[0]);
+        ASSERT_NE(screen, nullptr);
 
         auto enter = [&](const std::vector<std::string>& taps) {
             for (const std::string& t : taps) {
@@ -69,12 +66,7 @@ TEST_F(StoryLocksTest, TheLocksOpenWithTheirCluesAnswers) {
         EXPECT_FALSE(AC::eventInfo[size_t(c.event)]);
         enter(c.taps);
         EXPECT_EQ(countNotes("AudioMixerController.PlayButtonTapSound"), 10);
-        EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
-        EXPECT_TRUE(AC::eventInfo[size_t(c.event)]);
-        w.advance(1.1);
-        EXPECT_EQ(noteTexts().back(), "PanelWall.OnScreenButton(" + std::to_string(c.next) + ")");
-        w.destroy(screen);
-        w.frames(1);
+        ExpectOpensAndLeave(screen, c.event, c.next);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_input.h"
 #include "tests/puzzles/shikake_test_support.h"
+#include "tests/support/stand_ins.h"
 
 namespace kissa::test {
 
@@ -56,12 +57,7 @@ void PuzzleTest::SetUp() {
     engine::Log::clear();
     notes().clear();
     probe = nullptr;
-    for (const char* tag :
-         {"UIController", "AudioMixerController", "PanelWall", "ItemController", "BoxController"}) {
-        engine::SceneObject* o = w.createObject(std::string(tag) + "Obj");
-        o->setTag(tag);
-        o->addComponent<PuzzleRecorder>();
-    }
+    kissa_test::StandIn<PuzzleRecorder>(w, kLockManagers);
     room = w.createObject("Room");
     room->setTag("RoomController");
     screen = w.createObject("Screen");
@@ -118,11 +114,8 @@ void StoryRoomTest::SetUp() {
     ApplicationController::resetState();
     engine::setStore(&store);
     notes().clear();
-    for (const char* tag : {"UIController", "AudioMixerController", "PanelWall", "ItemController"}) {
-        engine::SceneObject* o = w.createObject(std::string(tag) + "Obj");
-        o->setTag(tag);
-        o->addComponent<PuzzleRecorder>();
-    }
+    kissa_test::StandIn<PuzzleRecorder>(
+        w, {"UIController", "AudioMixerController", "PanelWall", "ItemController"});
     engine::SceneObject* cam = w.createObject("Main Camera");
     cam->setTag("MainCamera");
     cam->addComponent<engine::Camera>();
@@ -149,6 +142,24 @@ bool StoryRoomTest::Tap(engine::SceneObject* screen, const std::string& path) {
     engine::SceneObject* target = screen->find(path);
     EXPECT_NE(target, nullptr) << path;
     return target && w.service<engine::UiInput>().tapObject(target) == target;
+}
+
+engine::SceneObject* StoryRoomTest::ArriveAtLock(int screenNo, const std::string& button) {
+    engine::SceneObject* s = Visit(screenNo);
+    if (!s) return nullptr;
+    EXPECT_FALSE(Tap(s, button)) << "tapped before the camera arrived";
+    w.advance(1.0);
+    EXPECT_EQ(countNotes("UIController.DispLockImage(true)"), 1);
+    return s;
+}
+
+void StoryRoomTest::ExpectOpensAndLeave(engine::SceneObject* screen, int event, int next) {
+    EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
+    EXPECT_TRUE(ApplicationController::eventInfo[size_t(event)]);
+    w.advance(1.1);
+    EXPECT_EQ(noteTexts().back(), "PanelWall.OnScreenButton(" + std::to_string(next) + ")");
+    w.destroy(screen);
+    w.frames(1);
 }
 
 }  // namespace kissa::test

@@ -43,12 +43,9 @@ TEST_F(WheelStoryLocksTest, TheLocksOpenWithTheirCluesAnswers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         notes().clear();
-        SceneObject* screen = Visit(c.screen);
-        ASSERT_NE(screen, nullptr);
         const std::string grp = c.lock + "/GrpButtonObj/";
-        EXPECT_FALSE(Tap(screen, grp + "Button1"));  // nothing to tap before the camera arrives
-        w.advance(1.0);
-        EXPECT_EQ(countNotes("UIController.DispLockImage(true)"), 1);
+        SceneObject* screen = ArriveAtLock(c.screen, grp + "Button1");
+        ASSERT_NE(screen, nullptr);
 
         auto enter = [&] {
             for (size_t b = 0; b < c.taps.size(); ++b)
@@ -66,12 +63,7 @@ TEST_F(WheelStoryLocksTest, TheLocksOpenWithTheirCluesAnswers) {
             enter();
         }
         EXPECT_TRUE(Tap(screen, grp + "OKButton"));
-        EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
-        EXPECT_TRUE(AC::eventInfo[size_t(c.event)]);
-        w.advance(1.1);
-        EXPECT_EQ(noteTexts().back(), "PanelWall.OnScreenButton(" + std::to_string(c.next) + ")");
-        w.destroy(screen);
-        w.frames(1);
+        ExpectOpensAndLeave(screen, c.event, c.next);
     }
     // What the solved locks show.
     EXPECT_EQ(kissa_test::InputOf("shikakeZukei4Pass"), (std::vector<int>{1, 3, 0, 2}));

@@ -439,8 +439,11 @@ TEST(GuestWishes, EachGuestWantsADifferentCakeTheKitchenCanMake) {
         d = cake::WithFruit(d, o->wish.fruitsOut);
         if (o->wish.fruitsIn != Fruit::NASHI) d = cake::WithFruit(d, o->wish.fruitsIn);
         EXPECT_EQ(d, o->wish);
-        for (const GuestOrder* other : orders)
-            if (other != o) EXPECT_NE(other->wish, o->wish);
+        for (const GuestOrder* other : orders) {
+            if (other != o) {
+                EXPECT_NE(other->wish, o->wish);
+            }
+        }
     }
 }
 

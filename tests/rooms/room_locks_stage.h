@@ -17,6 +17,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/canvas.h"
 #include "tests/puzzles/shikake_test_support.h"
+#include "tests/support/stand_ins.h"
 
 namespace kissa::test {
 
@@ -52,12 +53,7 @@ protected:
         engine::Log::clear();
         notes().clear();
         probe = nullptr;
-        for (const char* tag :
-             {"UIController", "AudioMixerController", "PanelWall", "ItemController", "BoxController"}) {
-            engine::SceneObject* o = w.createObject(std::string(tag) + "Obj");
-            o->setTag(tag);
-            o->addComponent<PuzzleRecorder>();
-        }
+        kissa_test::StandIn<PuzzleRecorder>(w, kLockManagers);
         engine::resources().setRoot(KISSA_SOURCE_DIR "/tests/fixtures/room_locks/play");
         room = engine::resources().instantiate("Room/Room");
         ASSERT_NE(room, nullptr);

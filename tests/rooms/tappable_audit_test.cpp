@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/ui/ui_input.h"
 #include "rooms/story_stages.h"
 #include "tests/debug/game_world.h"
+#include "tests/services/ads/advert_world.h"
 
 namespace kissa {
 namespace {
@@ -33,6 +35,11 @@ struct Aspect {
     const char* name;
     glm::ivec2 screen;
 };
+
+// The game screen's top row, left to right.
+constexpr const char* kTopRow[] = {"CanvasUI/GameUIObj/GameUICanvas/MenuObj/MenuButton",
+                                   "CanvasUI/GameUIObj/GameUICanvas/MenuObj/HintButton",
+                                   "CanvasUI/GameUIObj/GameScreenShotCanvas/ScreenShotButton"};
 
 std::vector<int> builtInScreens() {
     std::vector<int> out;
@@ -45,7 +52,7 @@ std::vector<int> builtInScreens() {
     return out;
 }
 
-class TappableAudit : public testing::GameWorld, public ::testing::WithParamInterface<Aspect> {
+class TappableAudit : public testing::AdvertWorld, public ::testing::WithParamInterface<Aspect> {
 protected:
     TappableAudit() { screen_ = GetParam().screen; }
 
@@ -115,7 +122,9 @@ protected:
 };
 
 TEST_P(TappableAudit, EveryAreaOfEveryScreenTakesItsTap) {
+    AdvertsReady();  // both banners up, over the game as a player sees it
     play();
+    ASSERT_TRUE(find("SimulatedBanner") && find("SimulatedSecondBanner"));
     const auto steps = storySteps();
     std::string failed;
     for (int n : builtInScreens()) {
@@ -143,6 +152,52 @@ TEST_P(TappableAudit, EveryAreaOfEveryScreenTakesItsTap) {
 INSTANTIATE_TEST_SUITE_P(Aspects, TappableAudit,
                          ::testing::Values(Aspect{"9x16", {1080, 1920}}, Aspect{"9x19_5", {1080, 2340}},
                                            Aspect{"3x4", {1536, 2048}}, Aspect{"1x2", {1080, 2160}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The game screen's top row at each shape, with both adverts' banners up: the menu button in the top
+// left corner, the hint and camera buttons in the top right, in that order from the left; each
+// inside the screen, below the top banner, above the scene view (the screens' canvas keeps its tap
+// areas below kSceneViewTop) and taking a tap at its centre (no other button over it).
+class TopRowLayout : public testing::AdvertWorld, public ::testing::WithParamInterface<Aspect> {
+protected:
+    TopRowLayout() { screen_ = GetParam().screen; }
+};
+
+constexpr float kSceneViewTop = 1920.f / 2 - 200;  // the screens' canvas units above its middle
+
+TEST_P(TopRowLayout, MenuHintAndCameraInOneRowAboveTheScene) {
+    AdvertsReady();
+    play();
+    ASSERT_TRUE(find("SimulatedBanner") && find("SimulatedSecondBanner")) << "the banners are up";
+    const glm::vec2 size = engine::screenSize();
+    engine::SceneObject* screens = find("PanelWall/PanelWallCanvas");
+    ASSERT_TRUE(screens);
+    const float sceneTop = engine::localToScreen(screens, {0.f, kSceneViewTop}).y;
+    const float bannerBottom = engine::screenRectOf(find("SimulatedSecondBanner/Strip")).min.y;
+    auto& input = world.service<engine::UiInput>();
+    std::vector<engine::Rect> r;
+    for (const char* path : kTopRow) {
+        ASSERT_TRUE(shown(path)) << path;
+        r.push_back(engine::screenRectOf(find(path)));
+        const engine::Rect& b = r.back();
+        EXPECT_TRUE(b.min.x >= 0.f && b.min.y >= 0.f && b.max().x <= size.x && b.max().y <= size.y)
+            << path << " reaches outside the screen";
+        EXPECT_GE(b.min.y, sceneTop) << path << " reaches into the scene view";
+        EXPECT_LE(b.max().y, bannerBottom) << path << " reaches under the top banner";
+        engine::SceneObject* hit = input.hitTest(b.center());
+        EXPECT_TRUE(hit && (hit == find(path) || hit->isChildOf(find(path))))
+            << path << " is covered at its centre by " << (hit ? hit->path() : std::string("nothing"));
+    }
+    EXPECT_LT(r[0].center().x, size.x / 2) << "the menu button keeps the left corner";
+    EXPECT_GT(r[1].center().x, size.x / 2) << "the hint button keeps the right corner";
+    EXPECT_LE(r[0].max().x, r[1].min.x) << "the menu button, then the hint button";
+    EXPECT_LE(r[1].max().x, r[2].min.x) << "the hint button, then the camera button";
+    EXPECT_LT(std::abs(r[1].center().y - r[2].center().y), 1.f) << "one row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, TopRowLayout,
+                         ::testing::Values(Aspect{"9x16", {1080, 1920}}, Aspect{"9x19_5", {1080, 2340}},
+                                           Aspect{"3x4", {1440, 1920}}, Aspect{"1x2", {1080, 2160}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,7 +53,8 @@ protected:
     }
 
     std::string Board() const {
-        const char* name = screen_ == glm::ivec2(1080, 2340)   ? "NoteBoard919"
+        const bool tall = screen_ == glm::ivec2(1080, 2340) || screen_ == glm::ivec2(1080, 2160);
+        const char* name = tall                                ? "NoteBoard919"
                            : screen_ == glm::ivec2(1536, 2048) ? "NoteBoard34"
                                                                : "NoteBoard916";
         return std::string("CanvasUI/PanelCanvas/") + name;
@@ -234,7 +235,8 @@ TEST_F(AllLockedTest, TheCameraButtonOpensTheGateBoardAndNothingElse) {
     EXPECT_FALSE(ApplicationController::onMoveLock);
 }
 
-// The notebook and the camera button's place by the screen's shape.
+// The notebook and the camera button's place by the screen's shape, in canvas units: the shape's
+// place scaled from its layout units, pulled in from the right edge of a 9:16-wide canvas.
 struct ShapeCase {
     int w, h;
     glm::vec2 camera;
@@ -258,9 +260,10 @@ TEST_P(NotebookShapeTest, TemplateAndCameraButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NotebookShapeTest,
-                         ::testing::Values(ShapeCase{1080, 1920, {260, 418}},
-                                           ShapeCase{1080, 2340, {260, 468}},
-                                           ShapeCase{1536, 2048, {310, 418}}),
+                         ::testing::Values(ShapeCase{1080, 1920, {440, 836}},
+                                           ShapeCase{1080, 2340, {440, 936}},
+                                           ShapeCase{1080, 2160, {440, 936}},
+                                           ShapeCase{1536, 2048, {620, 836}}),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });
