@@ -53,8 +53,8 @@ store=$work/gallery.db
 if [ "$stage" -gt 0 ]; then
   for k in $(seq -w 1 "$stage"); do
     if [ "$k" = 01 ]; then prologue=new-game.txt; else prologue=continue.txt; fi
-    cat "$walk/$prologue" "$walk/stage$k.txt" |
-      "$build/kissa-headless" --no-ads --content "$root/content" --store "$store" --script - \
+    cat "$walk/$prologue" "$walk/stage$k.txt" > "$work/stage$k.script"
+    "$build/kissa-headless" --no-ads --content "$root/content" --store "$store" --script "$work/stage$k.script" \
         > /dev/null 2> "$work/stage$k.log" ||
       { echo "screen gallery: stage $k failed:"; grep '^script line' "$work/stage$k.log" | head -n 5; exit 1; }
   done
