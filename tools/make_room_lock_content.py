@@ -103,13 +103,18 @@ def node(name, pos=None, rot=None, components=None, children=None, note=None):
     return n
 
 
+# Tap areas that are not screen buttons carry this, so that the debug tint shows them too.
+DEBUG_TINT = {"type": "DebugColorForButton"}
+
+
 def tap_area(name, size, position, target, message, note=None):
     n = {"name": name}
     if note:
         n["//"] = note
     n["rect"] = centred(size, position)
     n["components"] = [{"type": "Image", "color": CLEAR},
-                       {"type": "Button", "onClick": [{"target": target, "message": message}]}]
+                       {"type": "Button", "onClick": [{"target": target, "message": message}]},
+                       DEBUG_TINT]
     return n
 
 
@@ -149,7 +154,8 @@ def get_item_button(size, position, item, event, note):
     return {"name": "GetItemButton", "//": note, "rect": centred(size, position),
             "components": [{"type": "Image", "color": CLEAR, "raycastTarget": True},
                            {"type": "Button", "onClick": [{"message": "OnGetItemButton"}]},
-                           {"type": "GetItemButton", "m_ItemNo": item, "m_OnEvent": True, "m_EventNo": event}]}
+                           {"type": "GetItemButton", "m_ItemNo": item, "m_OnEvent": True, "m_EventNo": event},
+                           DEBUG_TINT]}
 
 
 # ---------------------------------------------------------------- the snowman's dice (150, 151)

@@ -810,6 +810,8 @@ def tap_area(screen, name, centre, size, components, tag=None, pad=30, note=None
         n["tag"] = tag
     n["rect"] = rect(pos, sz)
     n["components"] = [{"type": "Image", "color": CLEAR}] + components
+    if tag != "ScreenButton":  # screen buttons tint themselves; the debug tint finds the rest by this
+        n["components"].append({"type": "DebugColorForButton"})
     if os.environ.get("KISSA_SHOW_AREAS"):
         n["children"] = [{"name": "shown", "rect": FULL,
                           "components": [{"type": "Image", "color": CLEAR, "raycastTarget": False}]}]

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "engine/ui/button.h"
+
 #include "tests/debug/debug_button_group.h"
 #include "tests/debug/game_world.h"
 
@@ -97,6 +103,42 @@ TEST_F(TapAreaTintTest, IsNotSavedAndLastsAcrossTheTitleAndANewGame) {
     EXPECT_TRUE(AC::m_OnDispButtonArea);
     for (const auto& c : areaColours()) EXPECT_EQ(c, kTinted);
 }
+
+// The content's side: every invisible tap area of every built-in screen is either a screen button or
+// carries the marker, so a tester with the tint on sees all of them. One game per screen: a jump
+// out of a cut-scene would leave its sequence running into the next screen.
+std::vector<int> BuiltInScreens() {
+    std::vector<int> out;
+    for (const auto& e : std::filesystem::directory_iterator(KISSA_SOURCE_DIR "/content/Screen")) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() == ".json" && stem.rfind("Screen", 0) == 0)
+            out.push_back(std::stoi(stem.substr(6)));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class BuiltInScreenTint : public GameWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BuiltInScreenTint, EveryInvisibleTapAreaShowsTheTint) {
+    play();
+    AC::m_OnDispButtonArea = true;  // as the switch leaves it
+    send("PanelWall", "OnScreenButton", GetParam());
+    world.advance(1.0);
+    engine::SceneObject* canvas = find("PanelWall/PanelWallCanvas");
+    ASSERT_GT(canvas->childCount(), 0);
+    std::function<void(engine::SceneObject*)> visit = [&](engine::SceneObject* o) {
+        if (!o->activeInHierarchy()) return;
+        auto* image = o->getComponent<engine::Image>();
+        if (image && o->getComponent<engine::Button>() && image->color().a == 0.f)
+            ADD_FAILURE() << o->path() << " stays clear with the tint on";
+        for (size_t i = 0; i < o->childCount(); ++i) visit(o->child(i));
+    };
+    visit(canvas->child(canvas->childCount() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BuiltInScreenTint, ::testing::ValuesIn(BuiltInScreens()),
+                         [](const auto& info) { return "S" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace kissa::testing
