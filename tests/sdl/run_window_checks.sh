@@ -154,7 +154,7 @@ check test "$(screen_of < "$out/counter.out")" = 840
 for s in 710 730 840; do check "$shot" drawn "$out/kitchen-$s.png"; done
 check "$shot" differ "$out/kitchen-710.png" "$out/kitchen-730.png" "$out/kitchen-840.png"
 check "$shot" ink "$out/kitchen-730.png" 340 1100 400 300 0.05  # the bowl in the middle of the view
-check "$shot" ink "$out/kitchen-840.png" 840 1000 200 200 0.05  # the strawberries in their bowl
+check "$shot" ink "$out/kitchen-840.png" 755 670 100 100 0.05  # the strawberries in their bowl
 
 # ---- the upstairs cafe after stage 24: the delivery counter (800), the koala's and the cat's tables
 # (902) and the cat's close-up (970)
