@@ -61,7 +61,9 @@ Play play(const fs::path& store, const fs::path& script, const fs::path& out, lo
     waitpid(pid, &status, 0);
     p.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     p.killed = WIFSIGNALED(status);
-    if (!p.killed) EXPECT_EQ(WEXITSTATUS(status), 0) << "the play itself failed";
+    if (!p.killed) {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the play itself failed";
+    }
     std::ifstream in(out);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     for (size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
@@ -146,13 +148,19 @@ TEST(CrashCampaign, KilledAtRandomTheGameRestartsOnAStateItWentThrough) {
             << acknowledged << " dumps were read; the store holds " << saved.dump();
         // And the game loads what the store holds.
         const json& loaded = again.dumps[1];
-        if (saved.contains("EventInfo")) EXPECT_EQ(loaded["events"], saved["EventInfo"]);
-        if (saved.contains("ItemInfo")) EXPECT_EQ(loaded["items"], saved["ItemInfo"]);
+        if (saved.contains("EventInfo")) {
+            EXPECT_EQ(loaded["events"], saved["EventInfo"]);
+        }
+        if (saved.contains("ItemInfo")) {
+            EXPECT_EQ(loaded["items"], saved["ItemInfo"]);
+        }
         if (HasFailure()) break;
     }
     std::cout << "crash campaign: " << runs << " kills, " << midway << " of them in the middle of the play\n";
     // Without kills in the middle of the play, the campaign would prove little.
-    if (runs >= 12) EXPECT_GT(midway, 0);
+    if (runs >= 12) {
+        EXPECT_GT(midway, 0);
+    }
     fs::remove_all(dir);
 }
 

@@ -411,7 +411,9 @@ TEST_F(NavigationTest, SwitchRules) {
         heard().clear();
         world.sendToTag("PanelWall", "OnScreenButton", engine::Arg(c.screen));
         world.frames(1);  // starts, snaps, arrives (and may switch)
-        if (c.wantScreen != c.screen) EXPECT_EQ(AC::beforeScreenNo, c.screen);
+        if (c.wantScreen != c.screen) {
+            EXPECT_EQ(AC::beforeScreenNo, c.screen);
+        }
         EXPECT_EQ(AC::nowScreenNo, c.wantScreen);
         EXPECT_EQ(wasHeard("TestReceiver:Arrived234"), c.wantArrivalMessage);
     }

@@ -256,7 +256,9 @@ TEST_F(UiHubTest, LockIcon) {
         EXPECT_EQ(shown(kLock), c.wantShown);
         EXPECT_EQ(lockSprite(), c.wantSprite);
         EXPECT_EQ(sound->isPlaying(), c.wantSound);
-        if (c.wantSound) EXPECT_FLOAT_EQ(sound->volume(), 0.25f);
+        if (c.wantSound) {
+            EXPECT_FLOAT_EQ(sound->volume(), 0.25f);
+        }
     }
     go(201);
     EXPECT_FALSE(shown(kLock)) << "a screen change hides the icon";
