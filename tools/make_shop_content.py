@@ -791,8 +791,8 @@ def area_rect(screen, centre, size, pad=30, minimum=150):
 
 # What lies over every screen (canvas centre and size): a tap area's centre must stay clear of it.
 HUD = {"back arrow": (0, -560, 220, 110), "left arrow": (-460, -250, 120, 160),
-       "right arrow": (460, -250, 120, 160), "menu button": (-440, 860, 140, 130),
-       "hint button": (440, 860, 140, 130)}
+       "right arrow": (460, -250, 120, 160), "menu button": (-440, 836, 140, 130),
+       "hint button": (240, 836, 140, 130), "camera button": (440, 836, 150, 130)}
 
 
 def rect(pos, size):
