@@ -23,21 +23,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 
-if [ -z "${KISSA_IN_XVFB:-}" ]; then
-  if command -v xvfb-run > /dev/null && command -v Xvfb > /dev/null; then
-    KISSA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build"
-  elif [ -z "${DISPLAY:-}" ]; then
-    echo "window checks: SKIP: no display and no Xvfb (install xvfb and xauth)"
-    exit 77
-  fi
-  echo "window checks: no Xvfb; using the display $DISPLAY"
-fi
+. "$here/window_env.sh"
+in_xvfb "window checks" "$0" "$build"
 
 bin=$build/kissa
 shot=$build/kissa-shot-check
-for b in "$bin" "$shot"; do
-  [ -x "$b" ] || { echo "window checks: missing $b (build the kissa and kissa-shot-check targets)"; exit 1; }
-done
+need_tools "window checks" "$bin" "$shot"
+
 out=${KISSA_SHOTS:-$build/window-shots}/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)

@@ -19,22 +19,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 
-if [ -z "${KISSA_IN_XVFB:-}" ]; then
-  if command -v xvfb-run > /dev/null && command -v Xvfb > /dev/null; then
-    KISSA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build"
-  elif [ -z "${DISPLAY:-}" ]; then
-    echo "window walk: SKIP: no display and no Xvfb (install xvfb and xauth)"
-    exit 77
-  fi
-  echo "window walk: no Xvfb; using the display $DISPLAY"
-fi
+. "$here/window_env.sh"
+in_xvfb "window walk" "$0" "$build"
 
 bin=$build/kissa
 shot=$build/kissa-shot-check
 sheet=$build/kissa-contact-sheet
-for b in "$bin" "$shot" "$sheet"; do
-  [ -x "$b" ] || { echo "window walk: missing $b (build kissa, kissa-shot-check and kissa-contact-sheet)"; exit 1; }
-done
+need_tools "window walk" "$bin" "$shot" "$sheet"
 
 out=${KISSA_SHOTS:-$build/window-walk}/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$out"
