@@ -191,7 +191,7 @@ void CheckIroAwaseContent(const engine::ContentIndex& index, engine::Report& rep
     std::vector<Lock> locks;
     engine::forEachComponent(index, [&](const engine::ContentFile& f, const engine::Json&,
                                         const engine::Json& c, const std::string& path) {
-        const Found at{&f, path, c.is_object() ? c.value("type", std::string()) : std::string()};
+        const Found at{&f, path, engine::componentType(c)};
         if (auto p = engine::decodeComponent<ShikakeIroAwaseColor>(c))
             palettes.push_back({at, &ShikakeIroAwaseColor::staticClass(), p->m_Color.size()});
         if (auto p = engine::decodeComponent<ShikakeIroAwaseColor3>(c))

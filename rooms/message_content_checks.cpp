@@ -22,11 +22,6 @@ namespace {
 using engine::Json;
 using Receivers = std::map<std::string, std::set<const engine::ClassInfo*>>;
 
-const engine::ClassInfo* classOf(const Json& c) {
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return nullptr;
-    return engine::ClassRegistry::instance().find(c["type"].get<std::string>());
-}
-
 // A node's tag and component classes, with those of the template it embeds (the node's own tag wins).
 void describe(const engine::ContentIndex& index, const Json& node, int depth, std::string& tag,
               std::set<const engine::ClassInfo*>& classes) {
@@ -34,7 +29,7 @@ void describe(const engine::ContentIndex& index, const Json& node, int depth, st
     if (tag.empty() && node.contains("tag") && node["tag"].is_string()) tag = node["tag"].get<std::string>();
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
         for (const Json& c : *comps)
-            if (const engine::ClassInfo* cls = classOf(c)) classes.insert(cls);
+            if (const engine::ClassInfo* cls = engine::componentClass(c)) classes.insert(cls);
     if (auto t = node.find("template"); t != node.end() && t->is_string())
         if (const engine::ContentFile* f = index.find(t->get<std::string>()); f && f->parsed)
             describe(index, f->doc, depth + 1, tag, classes);

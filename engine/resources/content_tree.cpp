@@ -112,22 +112,24 @@ void forEachComponent(const ContentIndex& index, const ComponentVisit& visit) {
     }
 }
 
-namespace {
-const ClassInfo* classOf(const Json& component) {
-    if (!component.is_object()) return nullptr;
+std::string componentType(const Json& component) {
+    if (!component.is_object()) return "";
     auto t = component.find("type");
-    if (t == component.end() || !t->is_string()) return nullptr;
-    return ClassRegistry::instance().find(t->get<std::string>());
+    return t != component.end() && t->is_string() ? t->get<std::string>() : "";
 }
-}  // namespace
+
+const ClassInfo* componentClass(const Json& component) {
+    const std::string type = componentType(component);
+    return type.empty() ? nullptr : ClassRegistry::instance().find(type);
+}
 
 bool componentIs(const Json& component, const ClassInfo& kind) {
-    const ClassInfo* cls = classOf(component);
+    const ClassInfo* cls = componentClass(component);
     return cls && cls->isA(kind);
 }
 
 std::unique_ptr<Component> decodeComponent(const Json& component, const ClassInfo& kind) {
-    const ClassInfo* cls = classOf(component);
+    const ClassInfo* cls = componentClass(component);
     if (!cls || !cls->create || !cls->isA(kind)) return nullptr;
     std::unique_ptr<Component> made = cls->create();
     std::vector<std::string> ignored;

@@ -49,6 +49,11 @@ using ComponentVisit = std::function<void(const ContentFile& file, const Json& n
                                           const std::string& path)>;
 void forEachComponent(const ContentIndex& index, const ComponentVisit& visit);
 
+// The component's "type", or "" when it has none that is a string (content may write anything there).
+std::string componentType(const Json& component);
+// The registered class its "type" names, or null.
+const ClassInfo* componentClass(const Json& component);
+
 // Whether the component's "type" is `kind` or derives from it.
 bool componentIs(const Json& component, const ClassInfo& kind);
 

@@ -138,7 +138,8 @@ std::optional<const Json*> findNode(const Json& root, const std::string& path) {
             for (auto& c : *ch) {
                 if (!c.is_object()) continue;
                 if (!c.contains("name") && c.contains("template")) unsure = true;
-                if (c.value("name", std::string("GameObject")) == part) {
+                auto name = c.find("name");
+                if ((name != c.end() && name->is_string() ? name->get<std::string>() : "GameObject") == part) {
                     next = &c;
                     break;
                 }

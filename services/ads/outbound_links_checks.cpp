@@ -1,5 +1,6 @@
 #include "services/ads/outbound_links_checks.h"
 
+#include "engine/resources/content_tree.h"
 #include "engine/resources/validator.h"
 #include "engine/scene/class_info.h"
 #include "services/ads/outbound_links.h"
@@ -23,7 +24,7 @@ void CheckNode(const engine::ContentFile& f, const engine::Json& node, const std
 }  // namespace
 
 std::vector<std::string> OutboundLinksComponentFaults(const engine::Json& component) {
-    if (!component.is_object() || component.value("type", "") != "OutboundLinks") return {};
+    if (engine::componentType(component) != OutboundLinks::staticClass().name) return {};
     OutboundLinks links;
     const engine::ClassInfo& cls = OutboundLinks::staticClass();
     std::vector<std::string> ignored;  // settings that do not decode: the loader reports them

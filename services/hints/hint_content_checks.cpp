@@ -8,6 +8,7 @@
 
 #include "core/navigation/set_camera_pos.h"
 #include "engine/scene/class_info.h"
+#include "engine/resources/content_tree.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/validator.h"
 #include "engine/scene/object.h"
@@ -101,10 +102,14 @@ std::set<int> cameraRows(const engine::ContentIndex& index) {
     std::set<int> rows;
     const engine::ContentFile* table = index.find(SetCameraPos::kCameraTable);
     if (!table || !table->parsed || !table->doc.is_object()) return rows;
-    const Json& sheets = table->doc["sheets"];
+    auto found = table->doc.find("sheets");
+    if (found == table->doc.end()) return rows;
+    const Json& sheets = *found;
     if (!sheets.is_array() || sheets.empty() || !sheets[0].is_object() || !sheets[0].contains("list"))
         return rows;
-    for (const Json& row : sheets[0]["list"])
+    const Json& list = sheets[0]["list"];
+    if (!list.is_array()) return rows;
+    for (const Json& row : list)
         if (row.is_object() && row.contains("screen") && row["screen"].is_number_integer())
             rows.insert(row["screen"].get<int>());
     return rows;
@@ -156,11 +161,6 @@ std::vector<int> hintGate(const Json& comp) {
         for (const Json& v : *h)
             if (v.is_number_integer()) out.push_back(v.get<int>());
     return out;
-}
-
-std::string typeOf(const Json& comp) {
-    auto t = comp.find("type");
-    return t != comp.end() && t->is_string() ? t->get<std::string>() : "";
 }
 
 int eventOf(const Json& comp) {
@@ -236,7 +236,7 @@ bool hasHintBoard(const engine::ContentIndex& index) {
         if (!f->parsed) continue;
         if (auto comps = f->doc.find("components"); comps != f->doc.end() && comps->is_array())
             for (const Json& c : *comps)
-                if (c.is_object() && typeOf(c) == HintBoard::staticClass().name) return true;
+                if (c.is_object() && engine::componentType(c) == HintBoard::staticClass().name) return true;
     }
     return false;
 }
@@ -284,7 +284,7 @@ void checkNeeded(const engine::ContentIndex& index, engine::Report& report) {
 
 void checkDemonstrations(const engine::ContentIndex& index, engine::Report& report) {
     forEachScreenComponent(index, [&](const engine::ContentFile& f, const Json& comp, const std::string& at) {
-        const std::string type = typeOf(comp);
+        const std::string type = engine::componentType(comp);
         const int event = eventOf(comp);
         auto fault = [&](const std::string& what) { report.error(f.file, at, type + ": " + what); };
         if (type == "UnitShikakeButtonOshiColor9" && event == 8) {

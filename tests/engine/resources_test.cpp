@@ -401,6 +401,9 @@ TEST(ResourcesBadInput, EachBadFileIsOneErrorWithItsPath) {
          "\"Tmpl/Sixty\" embedded here, objects nest deeper than 64 levels below the root"},
         {"BareArray", R"([{"name": "Box"}])", "BareArray.json: /: expected an object node, got array"},
         {"OddKey", R"({"name": "K", "a/b~c": 1})", "OddKey.json: /a~1b~0c: unknown key \"a/b~c\""},
+        // Every check that looks components up by type meets these too.
+        {"TypeNotString", R"({"components": [{"type": 5}, {"type": ["ShikakeIroAwaseLock"]}]})",
+         "TypeNotString.json: /components/0/type: expected string, got number"},
     };
     for (const Case& c : cases) write(std::string("Tmpl/") + c.name + ".json", c.text);
     // Not beside templates, but named as one by a setting: the game would fail to make it.
