@@ -1,5 +1,7 @@
 #pragma once
 // The root of the game's UI, the object tagged "CanvasUI".
+#include <glm/glm.hpp>
+
 namespace engine {
 class SceneObject;
 }
@@ -18,5 +20,15 @@ engine::SceneObject* FindCanvasUI(const engine::SceneObject* from = nullptr);
 // lock buttons and tap areas.
 inline constexpr float kLayoutReferenceHeight = 960.f;
 float LayoutUnitScale(const engine::SceneObject* canvasUI);
+
+// A corner button's layout place would push it past the edge of a narrow canvas (a 41:59 screen
+// is narrower than the 3:4 one its place was written for), so it is pulled in to this many
+// canvas units from the edge, the margin the 3:4 places leave.
+inline constexpr float kEdgeMargin = 25.f;
+
+// Puts `o` at `at` (its parent's units), moved the least that keeps its rect kEdgeMargin inside
+// the rect of `area` (one of its ancestors) on each axis where it fits; whole units, so a canvas
+// size a hair off its exact value does not move a place that fits.
+void PlaceInside(engine::SceneObject* o, glm::vec2 at, engine::SceneObject* area);
 
 }  // namespace kissa

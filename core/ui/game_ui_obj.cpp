@@ -44,8 +44,10 @@ void GameUIObj::awake() {
 void GameUIObj::SetInitGameScreen() {
     const float k = LayoutUnitScale(FindCanvasUI(gameObject()));
     if (AC::onAspect34 || AC::onAspect4159) {
-        place(m_MenuButtonObj, -310.f, 0.f, k);
-        place(m_HintButtonObj, 210.f, 0.f, k);
+        // Inside the screen: a 41:59 canvas is narrower than the 3:4 one these were written for.
+        engine::SceneObject* screen = m_MenuObj.get() ? m_MenuObj.get()->parent() : nullptr;
+        PlaceInside(m_MenuButtonObj.get(), glm::vec2(-310.f, 0.f) * k, screen);
+        PlaceInside(m_HintButtonObj.get(), glm::vec2(210.f, 0.f) * k, screen);
     } else if (AC::onAspect919 || AC::onAspect12) {
         place(m_MenuObj, 0.f, 468.f, k);
         place(m_LockImageObj, 0.f, 468.f, k);

@@ -8,7 +8,7 @@
 //     scaled into our canvas by LayoutUnitScale like the rest of the game screen's layout. The
 //     button keeps the top right corner: where a place would push it past the canvas's edge
 //     (every 9:16-wide canvas, whose half-width is 540 units), it is pulled in to kEdgeMargin
-//     from the edge, the margin the 3:4 place leaves. The hint button's template place sits to
+//     from the edge (PlaceInside). The hint button's template place sits to
 //     its left, so the row reads "Menu", "Hint", "Photo" at every shape.
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
@@ -28,9 +28,6 @@ class GameScreenShotCanvas : public engine::Component {
     KISSA_COMPONENT(GameScreenShotCanvas, engine::Component)
 public:
     static void bind(engine::Binder<GameScreenShotCanvas>&) {}
-
-    // Canvas units between the button and the canvas's edge, at the least.
-    static constexpr float kEdgeMargin = 25.f;
 
 protected:
     void onEnable() override;

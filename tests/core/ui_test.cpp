@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/state/const.h"
+#include "core/ui/canvas_ui.h"
 #include "core/ui/interstitial_advert.h"
 #include "core/ui/lock_image_obj.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_geometry.h"
 #include "tests/core/nav_fixture.h"
 
 namespace kissa::testing {
@@ -268,38 +270,52 @@ TEST_F(UiHubTest, GameScreenLayoutByAspect) {
     struct Case {
         const char* name;
         bool* flag;
+        glm::ivec2 screen;
         glm::vec2 menuButton, hintButton, menuObj, lock, moveButtons, items;
         bool placesButtons, placesGroups;  // which positions the layout writes (scaled with the canvas)
+        bool menuPulledIn = false;         // the place would leave the screen: kEdgeMargin inside it
     };
     // The fixture's own positions.
     const glm::vec2 mb{-300, 600}, hb{300, 600}, mo{0, 0}, lk{0, 500}, mv{0, -500}, it{0, -600};
+    const glm::ivec2 tall{1080, 1920};
     const Case cases[] = {
-        {"3:4", &AC::onAspect34, {-310, 0}, {210, 0}, mo, lk, mv, it, true, false},
-        {"41:59", &AC::onAspect4159, {-310, 0}, {210, 0}, mo, lk, mv, it, true, false},
-        {"9:19", &AC::onAspect919, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}, false, true},
-        {"1:2", &AC::onAspect12, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}, false, true},
-        {"other", nullptr, mb, hb, mo, lk, mv, it, false, false},
+        {"3:4", &AC::onAspect34, {1536, 2048}, {-310, 0}, {210, 0}, mo, lk, mv, it, true, false},
+        {"41:59", &AC::onAspect4159, {1668, 2388}, {-310, 0}, {210, 0}, mo, lk, mv, it, true, false, true},
+        {"9:19", &AC::onAspect919, tall, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}, false, true},
+        {"1:2", &AC::onAspect12, tall, mb, hb, {0, 468}, {0, 468}, {0, -320}, {0, -428}, false, true},
+        {"other", nullptr, tall, mb, hb, mo, lk, mv, it, false, false},
     };
     auto pos = [this](const char* p) {
         return glm::vec2(find(std::string("CanvasUI/GameUIObj/") + p)->transform().localPosition());
     };
     // No scaler: the layout's own units; a 1080 x 1920 canvas (the game's) draws them twice as large,
-    // so a tall screen's arrows and item bar stay near the bottom edge.
+    // so a tall screen's arrows and item bar stay near the bottom edge. The canvas keeps the
+    // reference height, as the game's does on wide screens, so a 41:59 one is 1341 units wide:
+    // too narrow for the menu button's 3:4 place at twice the size.
     for (float referenceHeight : {0.f, 1920.f}) {
         const float k = referenceHeight > 0.f ? referenceHeight / 960.f : 1.f;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at reference height " + std::to_string(referenceHeight));
             TearDown();
             SetUp();
-            if (referenceHeight > 0.f)
-                find("CanvasUI")
-                    ->addComponent<engine::CanvasScaler>()
-                    ->setReferenceResolution({referenceHeight * 9.f / 16.f, referenceHeight});
+            engine::setScreenSize(c.screen);
+            if (referenceHeight > 0.f) {
+                auto* scaler = find("CanvasUI")->addComponent<engine::CanvasScaler>();
+                scaler->setReferenceResolution({referenceHeight * 9.f / 16.f, referenceHeight});
+                scaler->setMatchWidthOrHeight(1.f);
+            }
             if (c.flag) *c.flag = true;
             send("StartLoadGame");
             send("StartLoadGame");  // absolute positions: repeating changes nothing
             const float kb = c.placesButtons ? k : 1.f, kg = c.placesGroups ? k : 1.f;
-            EXPECT_EQ(pos("GameUICanvas/MenuObj/MenuButton"), c.menuButton * kb);
+            if (c.menuPulledIn && referenceHeight > 0.f) {
+                engine::SceneObject* menu = find("CanvasUI/GameUIObj/GameUICanvas/MenuObj/MenuButton");
+                const float unit = float(c.screen.y) / referenceHeight;  // pixels per canvas unit
+                EXPECT_NEAR(engine::screenRectOf(menu).min.x, kEdgeMargin * unit, unit);
+                EXPECT_EQ(pos("GameUICanvas/MenuObj/MenuButton").y, 0.f);
+            } else {
+                EXPECT_EQ(pos("GameUICanvas/MenuObj/MenuButton"), c.menuButton * kb);
+            }
             EXPECT_EQ(pos("GameUICanvas/MenuObj/HintButton"), c.hintButton * kb);
             EXPECT_EQ(pos("GameUICanvas/MenuObj"), c.menuObj * kg);
             EXPECT_EQ(pos("GameUICanvas/LockImageObj"), c.lock * kg);

@@ -184,7 +184,8 @@ TEST_P(TopRowLayout, MenuHintAndCameraInOneRowAboveTheScene) {
 
 INSTANTIATE_TEST_SUITE_P(Aspects, TopRowLayout,
                          ::testing::Values(Aspect{"9x16", {1080, 1920}}, Aspect{"9x19_5", {1080, 2340}},
-                                           Aspect{"3x4", {1440, 1920}}, Aspect{"1x2", {1080, 2160}}),
+                                           Aspect{"3x4", {1440, 1920}}, Aspect{"41x59", {1668, 2388}},
+                                           Aspect{"1x2", {1080, 2160}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
