@@ -122,15 +122,22 @@ TEST(CrashCampaign, KilledAtRandomTheGameRestartsOnAStateItWentThrough) {
     const char* env = std::getenv("KISSA_CRASH_RUNS");
     const int runs = env ? std::atoi(env) : 12;
     std::mt19937 rng(std::random_device{}());
-    const long span = long(whole.seconds * 1.2e6) + 1000;
+    // Kill instants are drawn from a window that closes in on the play itself: start-up can take
+    // most of a run (more so on a loaded machine), and kills before the first dump or after the
+    // end prove little. A kill that came too early moves the window's start halfway to it; a
+    // play that ended first moves its end halfway.
+    long from = 0, to = long(whole.seconds * 1.2e6) + 1000;
     int midway = 0;
     for (int run = 0; run < runs; ++run) {
-        const long at = std::uniform_int_distribution<long>(0, span)(rng);
+        const long at = std::uniform_int_distribution<long>(from, to)(rng);
         SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(at) + " us");
         removeStore(store);
         const Play cut = play(store, script, dir / "cut.out", at);
         const size_t acknowledged = cut.dumps.size();
         midway += cut.killed && acknowledged > 0 && acknowledged < whole.dumps.size();
+        if (cut.killed && acknowledged == 0) from += (at - from) / 2;
+        if (!cut.killed) to -= (to - at) / 2;
+        to = std::max(to, from + 1000);
 
         kissa_test::ToolRun again = kissa_test::runTool(
             "kissa-headless --store " + store.string() + " --script " + restart.string(), false);

@@ -40,6 +40,7 @@ protected:
         engine::adverts().settings().off = !adverts_;
         engine::resources().setRoot(KISSA_SOURCE_DIR "/content");
         ASSERT_TRUE(engine::resources().loadScene("title")) << logText();
+        setBannerAddress(kRefusingBannerAddress);
         world.frames(1);  // start-up: the saved state, the title
     }
     void TearDown() override {

@@ -34,9 +34,8 @@ struct GameSetup {
     glm::ivec2 screen{1080, 1920};
     std::string systemLanguage = "en";
     bool adverts = false;
-    // Where the maker's banner comes from when adverts run: by default a local port that refuses
-    // at once, so no test waits for a name lookup.
-    std::string bannerPicture = "http://127.0.0.1:1/escape/tamsel_banner.png";
+    // Where the maker's banner comes from when adverts run.
+    std::string bannerPicture = GameWorldAccess::kRefusingBannerAddress;
     std::function<void(engine::KeyValueStore&)> saved;  // written before the game starts
     std::function<void()> beforeStart;                  // after the scene loads, before its first frame
 
@@ -75,8 +74,7 @@ public:
         loaded = engine::resources().loadScene("title");
         EXPECT_TRUE(loaded) << logText();
         if (setup.adverts) ApplicationController::noAds = false;
-        if (engine::SceneObject* o = world.findWithTag("OutboundLinks"))
-            if (auto* links = o->getComponent<OutboundLinks>()) links->m_BannerPicture = setup.bannerPicture;
+        setBannerAddress(setup.bannerPicture);
         if (setup.beforeStart) setup.beforeStart();
         world.frames(1);  // start-up: the saved state, the title
     }

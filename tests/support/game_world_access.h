@@ -14,11 +14,21 @@
 #include "engine/scene/world.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_input.h"
+#include "services/ads/outbound_links.h"
 
 namespace kissa::testing {
 
 struct GameWorldAccess {
     static constexpr const char* kTitleButtons = "CanvasUI/TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/";
+    // The content's banner host is a placeholder: a test that let the title download from it would
+    // wait on a name lookup. A local port that refuses at once stands in.
+    static constexpr const char* kRefusingBannerAddress = "http://127.0.0.1:1/escape/tamsel_banner.png";
+
+    // Where the title's banner download goes; after the scene loads, before its first frame.
+    void setBannerAddress(const std::string& address) const {
+        if (engine::SceneObject* o = world.findWithTag("OutboundLinks"))
+            if (auto* links = o->getComponent<OutboundLinks>()) links->m_BannerPicture = address;
+    }
 
     static std::string logText() {
         std::string s;
