@@ -48,7 +48,7 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
+    virtual void update() { hasUpdate_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 

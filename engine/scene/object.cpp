@@ -40,6 +40,7 @@ void SceneObject::setSiblingIndex(int i) {
 SceneObject* SceneObject::attachChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    ++treeVersion_;
     return children_.back().get();
 }
 
@@ -96,6 +97,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ++treeVersion_;
     if (live_ && activeInHierarchy_) World::current().componentJoined(raw);
     return raw;
 }

@@ -102,6 +102,13 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     uint32_t slot_;
+
+    // The frame's update walk skips subtrees with no component that has an update of its own
+    // ("quiet"). A component's hasUpdate_ only ever clears, so what is remembered holds until the
+    // tree gains a component or a child, which moves the version on.
+    static inline uint64_t treeVersion_ = 1;
+    uint64_t quietAt_ = 0;  // the version at which this subtree was seen quiet
+    uint64_t noisyAt_ = 0;  // ... seen not quiet while inactive (where nothing could clear)
 };
 
 template <class T>

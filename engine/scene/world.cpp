@@ -248,17 +248,42 @@ void World::runStarts() {
     }
 }
 
-void World::runUpdates() {
-    std::function<void(SceneObject*)> visit = [&](SceneObject* o) {
-        if (!o->activeInHierarchy_) return;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
+// Most components have no update of their own: the base no-op marks its component (hasUpdate_),
+// and subtrees left with none are skipped (quiet) until the tree grows. Whether `o`'s subtree is
+// quiet is returned.
+bool World::updateTree(SceneObject* o) {
+    const uint64_t version = SceneObject::treeVersion_;
+    if (o->quietAt_ == version) return true;
+    if (!o->activeInHierarchy_) return quietTree(o);
+    bool quiet = true;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->hasUpdate_) {
             if (c->enabled_ && c->started_) c->update();
-            if (!o->activeInHierarchy_) return;
+            quiet = quiet && !c->hasUpdate_;
         }
-        for (size_t i = 0; i < o->children_.size(); ++i) visit(o->children_[i].get());
-    };
-    for (size_t i = 0; i < roots_.size(); ++i) visit(roots_[i].get());
+        if (!o->activeInHierarchy_) return false;
+    }
+    for (size_t i = 0; i < o->children_.size(); ++i) quiet = updateTree(o->children_[i].get()) && quiet;
+    if (quiet && SceneObject::treeVersion_ == version) o->quietAt_ = version;
+    return quiet;
+}
+
+// An inactive subtree, whose updates do not run (so its flags cannot clear): quiet or not,
+// remembered for the version either way.
+bool World::quietTree(SceneObject* o) {
+    const uint64_t version = SceneObject::treeVersion_;
+    if (o->quietAt_ == version) return true;
+    if (o->noisyAt_ == version) return false;
+    bool quiet = true;
+    for (const auto& c : o->components_) quiet = quiet && !c->hasUpdate_;
+    for (const auto& child : o->children_) quiet = quietTree(child.get()) && quiet;
+    (quiet ? o->quietAt_ : o->noisyAt_) = version;
+    return quiet;
+}
+
+void World::runUpdates() {
+    for (size_t i = 0; i < roots_.size(); ++i) updateTree(roots_[i].get());
 }
 
 // ---------------------------------------------------------------- lookups

@@ -145,6 +145,8 @@ private:
     void runPhase(Phase p);
     void runStarts();
     void runUpdates();
+    static bool updateTree(SceneObject* o);
+    static bool quietTree(SceneObject* o);
     void runRoutines(bool endOfFrame);
     void runDestroy();
     void killRoutinesOf(const SceneObject* obj);

@@ -1,6 +1,8 @@
 // Lifecycle order, end-of-frame destruction, handles, lookups and reparenting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/scene/class_info.h"
@@ -36,6 +38,14 @@ protected:
     void onDestroy() override { journal().push_back(label + ".destroy"); }
 };
 KISSA_REGISTER(LifeProbe)
+
+// No update of its own: the frame's walk learns to skip it.
+class SilentProbe : public Component {
+    KISSA_COMPONENT(SilentProbe, Component)
+public:
+    static void bind(Binder<SilentProbe>&) {}
+};
+KISSA_REGISTER(SilentProbe)
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -103,6 +113,55 @@ TEST_F(SceneTest, ObjectCreatedInStartIsStartedBeforeUpdates) {
     // awake runs inside addComponent, before the label is set
     EXPECT_EQ(journal(), (std::vector<std::string>{"host.start", "p.awake", "p.enable", "spawned.start",
                                                    "host.update", "spawned.update"}));
+}
+
+// The update walk skips subtrees whose components have no update of their own, so each way an
+// updater can reach such a subtree must bring its updates back: a component added, a child
+// created, an object moved in, an inactive one shown.
+TEST_F(SceneTest, QuietSubtreesAreSkippedUntilAnUpdaterArrives) {
+    struct Tree {
+        SceneObject* inner;
+        SceneObject* hidden;  // an updater below `inner`, inactive
+        SceneObject* outside;
+    };
+    auto quietTree = [&](int n, bool withHidden) {
+        SceneObject* top = w.createObject("quiet" + std::to_string(n));
+        top->addComponent<SilentProbe>();
+        SceneObject* inner = w.createObject("inner", top);
+        inner->addComponent<SilentProbe>();
+        SceneObject* hidden = withHidden ? adoptProbe(w, "hidden", false, inner) : nullptr;
+        SceneObject* outside = adoptProbe(w, "outside");
+        w.frames(3);  // long enough for the walk to learn the quiet subtrees
+        return Tree{inner, hidden, outside};
+    };
+    struct Step {
+        const char* what;
+        bool withHidden;
+        std::function<void(const Tree&)> act;
+        const char* updater;
+    };
+    const Step steps[] = {
+        {"a component added", false, [](const Tree& t) { t.inner->addComponent<LifeProbe>()->label = "added"; },
+         "added"},
+        {"a child created", false,
+         [&](const Tree& t) { w.createObject("made", t.inner)->addComponent<LifeProbe>()->label = "made"; },
+         "made"},
+        {"an object moved in", false, [](const Tree& t) { t.outside->setParent(t.inner); }, "outside"},
+        {"an inactive one shown", true, [](const Tree& t) { t.hidden->setActive(true); }, "hidden"},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const Tree tree = quietTree(n++, step.withHidden);
+        step.act(tree);
+        w.frames(1);  // a new component starts in this frame
+        journal().clear();
+        w.frames(2);
+        EXPECT_EQ(std::count(journal().begin(), journal().end(), std::string(step.updater) + ".update"), 2);
+        if (!tree.outside->parent()) w.destroy(tree.outside);
+        w.destroy(tree.inner->parent());
+        w.frames(1);
+    }
 }
 
 TEST_F(SceneTest, DestroyIsDeferredToEndOfFrameAndHandlesEmpty) {
