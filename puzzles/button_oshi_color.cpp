@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/support/send.h"
-#include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "puzzles/frame/input_mirror.h"
 #include "puzzles/frame/shikake_entry.h"
@@ -15,22 +14,11 @@ KISSA_REGISTER(UnitShikakeButtonOshiColor9)
 
 void UnitShikakeButtonOshiColor9::LookUp(PropFinder& find) {
     ShikakeCheckFrame::LookUp(find);
-    m_ButtonObj.clear();
-    for (size_t i = 0; i < kButtons; ++i)
-        m_ButtonObj.emplace_back(i < m_ButtonPass.size()
-                                     ? find.Room(m_ButtonPass[i], "m_ButtonPass[" + std::to_string(i) + "]")
-                                     : nullptr);
+    m_ButtonObj = FindRoomList(find, m_ButtonPass, kButtons, "m_ButtonPass");
 }
 
 void UnitShikakeButtonOshiColor9::InitShikake() {
-    m_ButtonMaterial.clear();
-    for (const engine::ObjectHandle& h : m_ButtonObj) {
-        engine::SceneObject* button = h.get();
-        engine::Renderer* r = PropRenderer(button);
-        if (button && !r)
-            engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
-        m_ButtonMaterial.emplace_back(r);
-    }
+    m_ButtonMaterial = PropRenderers(m_ButtonObj, Describe(), "button");
     ClearColor();
 }
 

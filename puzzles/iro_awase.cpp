@@ -64,14 +64,7 @@ void ShikakeIroAwaseLock::LookUp(PropFinder& find) {
 }
 
 void ShikakeIroAwaseLock::InitShikake() {
-    m_ButtonMaterial.clear();
-    for (const engine::ObjectHandle& h : m_ButtonObj) {
-        engine::SceneObject* part = h.get();
-        engine::Renderer* r = PropRenderer(part);
-        if (part && !r)
-            engine::Log::error(Describe() + ": part " + part->path() + " has no renderer to colour");
-        m_ButtonMaterial.emplace_back(r);
-    }
+    m_ButtonMaterial = PropRenderers(m_ButtonObj, Describe(), "part");
     const std::vector<engine::Color32>* palette = FindPalette();
     m_Palette = palette ? *palette : std::vector<engine::Color32>{};
     const int colours = int(m_Palette.size());

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "puzzles/frame/input_mirror.h"
 #include "puzzles/frame/shikake_entry.h"
@@ -16,23 +15,11 @@ KISSA_REGISTER(ShikakeJunbanOshiPush)
 
 void ShikakeJunbanOshi::LookUp(PropFinder& find) {
     ShikakeCheckFrame::LookUp(find);
-    m_ButtonObj.clear();
-    // A short path list is reported with the settings; those buttons stay without a prop.
-    for (size_t i = 0; i < buttons_; ++i)
-        m_ButtonObj.emplace_back(i < m_ButtonPass.size()
-                                     ? find.Room(m_ButtonPass[i], "m_ButtonPass[" + std::to_string(i) + "]")
-                                     : nullptr);
+    m_ButtonObj = FindRoomList(find, m_ButtonPass, buttons_, "m_ButtonPass");
 }
 
 void ShikakeJunbanOshi::InitShikake() {
-    m_ButtonMaterial.clear();
-    for (const engine::ObjectHandle& h : m_ButtonObj) {
-        engine::SceneObject* button = h.get();
-        engine::Renderer* r = PropRenderer(button);
-        if (button && !r)
-            engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
-        m_ButtonMaterial.emplace_back(r);
-    }
+    m_ButtonMaterial = PropRenderers(m_ButtonObj, Describe(), "button");
     m_InputAngo.assign(slotCount(), 0);
     ClearColor();
 }

@@ -95,9 +95,7 @@ void Picture::awake() {
 
 void Picture::LookUp(PropFinder& find) {
     ShikakeFrame::LookUp(find);
-    m_PictureObj.clear();
-    for (size_t k = 0; k < m_PicturePath.size(); ++k)
-        m_PictureObj.emplace_back(find.Room(m_PicturePath[k], "m_PicturePath[" + std::to_string(k) + "]"));
+    m_PictureObj = FindRoomList(find, m_PicturePath, m_PicturePath.size(), "m_PicturePath");
 }
 
 void Picture::InitShikake() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/platform/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -16,25 +15,15 @@ KISSA_REGISTER(ShikakeSwitchOshiLock)
 
 void ShikakeSwitchOshiLock::LookUp(PropFinder& find) {
     ShikakeCheckFrame::LookUp(find);
-    m_ButtonObj.clear();
-    for (size_t k = 0; k < buttons_; ++k)
-        m_ButtonObj.emplace_back(k < m_ButtonPass.size()
-                                     ? find.Room(m_ButtonPass[k], "m_ButtonPass[" + std::to_string(k) + "]")
-                                     : nullptr);
+    m_ButtonObj = FindRoomList(find, m_ButtonPass, buttons_, "m_ButtonPass");
 }
 
 void ShikakeSwitchOshiLock::InitShikake() {
-    m_ButtonMaterial.clear();
+    m_ButtonMaterial = PropRenderers(m_ButtonObj, Describe(), "button");
+    // A push of an earlier visit still running lands now, so the clear below has the last word.
     PropMotions& motions = engine::world().service<PropMotions>();
-    for (const engine::ObjectHandle& h : m_ButtonObj) {
-        engine::SceneObject* button = h.get();
-        engine::Renderer* r = PropRenderer(button);
-        if (button && !r)
-            engine::Log::error(Describe() + ": button " + button->path() + " has no renderer to colour");
-        // A push of an earlier visit still running lands now, so the clear below has the last word.
-        if (button) motions.Settle(button);
-        m_ButtonMaterial.emplace_back(r);
-    }
+    for (const engine::ObjectHandle& h : m_ButtonObj)
+        if (engine::SceneObject* button = h.get()) motions.Settle(button);
     ClearAngo();
 }
 

@@ -122,6 +122,19 @@ engine::Renderer* PropRenderer(engine::SceneObject* prop) {
     return prop ? prop->getComponent<engine::Renderer>() : nullptr;
 }
 
+std::vector<engine::Handle<engine::Renderer>> PropRenderers(const std::vector<engine::ObjectHandle>& props,
+                                                            const std::string& owner, const char* what) {
+    std::vector<engine::Handle<engine::Renderer>> renderers;
+    for (const engine::ObjectHandle& h : props) {
+        engine::SceneObject* prop = h.get();
+        engine::Renderer* r = PropRenderer(prop);
+        if (prop && !r)
+            engine::Log::error(owner + ": " + what + " " + prop->path() + " has no renderer to colour");
+        renderers.emplace_back(r);
+    }
+    return renderers;
+}
+
 void PaintProp(engine::Renderer* r, const engine::Color32& c) {
     if (r) r->material().setColor(engine::Material::kColor, c.toFloat());
 }

@@ -94,6 +94,11 @@ private:
 // The renderer that shows a prop's colour (on the prop itself); null when it has none.
 engine::Renderer* PropRenderer(engine::SceneObject* prop);
 
+// The renderer of each prop, as PropRenderer; a prop that has none is logged as
+// "<owner>: <what> <path> has no renderer to colour" (a missing prop was named by the finder).
+std::vector<engine::Handle<engine::Renderer>> PropRenderers(const std::vector<engine::ObjectHandle>& props,
+                                                            const std::string& owner, const char* what);
+
 // "_Color" of the renderer's own material, each 8-bit channel as a fraction of 255.
 void PaintProp(engine::Renderer* r, const engine::Color32& c);
 

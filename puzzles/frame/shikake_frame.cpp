@@ -67,6 +67,15 @@ std::string ShikakeFrame::Describe() const {
     return s;
 }
 
+std::vector<engine::ObjectHandle> FindRoomList(PropFinder& find, const std::vector<std::string>& paths,
+                                               size_t count, const std::string& setting) {
+    std::vector<engine::ObjectHandle> props;
+    for (size_t i = 0; i < count; ++i)
+        props.emplace_back(i < paths.size() ? find.Room(paths[i], setting + "[" + std::to_string(i) + "]")
+                                            : nullptr);
+    return props;
+}
+
 void LampRow::Find(PropFinder& find, const ShikakeFrame& widget, size_t count) {
     objs_.clear();
     images_.clear();

@@ -113,6 +113,12 @@ public:
     virtual engine::SceneObject* Own(const std::string& path) = 0;
 };
 
+// The room props of a path list setting, `count` of them, the i-th named "<setting>[i]" by the
+// finder when missing. Paths the list lacks leave their props null: the settings check reports
+// the short list, and the widget goes on without those props.
+std::vector<engine::ObjectHandle> FindRoomList(PropFinder& find, const std::vector<std::string>& paths,
+                                               size_t count, const std::string& setting);
+
 class ShikakeFrame;
 
 // A row of lamps "GuideObj/checkImage1..N" below the widget, each a UI image: lit in the on colour

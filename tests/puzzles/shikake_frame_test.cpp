@@ -4,8 +4,10 @@
 
 #include "core/state/application_controller.h"
 #include "engine/platform/log.h"
+#include "engine/render/shape_renderer.h"
 #include "puzzles/button_oshi.h"
 #include "puzzles/crank_handle.h"
+#include "puzzles/frame/input_mirror.h"
 #include "puzzles/frame/shikake_button.h"
 #include "tests/puzzles/shikake_test_support.h"
 
@@ -307,6 +309,49 @@ TEST_F(FrameTest, MissingPartsAreNamedAndTheWidgetGoesOn) {
     Send(lock, "OnButton2");
     Send(lock, "OnOKButton");
     EXPECT_EQ(countNotes("UIController.UnlockLockImage"), 1);
+}
+
+// The lookups the locks share: a path list shorter than its buttons leaves the rest null, each
+// path named by its index; a prop without a renderer is named once, a missing prop not at all.
+TEST_F(FrameTest, PathListPropsAndTheirRenderers) {
+    struct Finder : PropFinder {
+        std::vector<std::string> asked;
+        SceneObject* Room(const std::string& path, const std::string& setting) override {
+            asked.push_back(setting + " " + path);
+            return path.empty() ? nullptr : root->find(path);
+        }
+        SceneObject* Tagged(const std::string&, const std::string&, const std::string&, const std::string&,
+                            const std::string&) override {
+            return nullptr;
+        }
+        SceneObject* Own(const std::string&) override { return nullptr; }
+        SceneObject* root = nullptr;
+    } find;
+    find.root = room;
+    SceneObject* painted = Prop("box/b1");
+    painted->addComponent<engine::ShapeRenderer>();
+    SceneObject* bare = Prop("box/b2");
+
+    const std::vector<engine::ObjectHandle> props =
+        FindRoomList(find, {"box/b1", "box/b2", ""}, 4, "m_ButtonPass");
+    EXPECT_EQ(find.asked, (std::vector<std::string>{"m_ButtonPass[0] box/b1", "m_ButtonPass[1] box/b2",
+                                                    "m_ButtonPass[2] "}));
+    ASSERT_EQ(props.size(), 4u);
+    EXPECT_EQ(props[0].get(), painted);
+    EXPECT_EQ(props[1].get(), bare);
+    EXPECT_EQ(props[2].get(), nullptr);
+    EXPECT_EQ(props[3].get(), nullptr);
+
+    engine::Log::clear();
+    const auto renderers = PropRenderers(props, "Lock on Screen/Lock", "button");
+    ASSERT_EQ(renderers.size(), 4u);
+    EXPECT_EQ(renderers[0].get(), painted->getComponent<engine::Renderer>());
+    EXPECT_EQ(renderers[1].get(), nullptr);
+    EXPECT_EQ(renderers[3].get(), nullptr);
+    std::vector<std::string> lines;
+    for (const engine::LogLine& l : engine::Log::lines()) lines.push_back(l.text);
+    EXPECT_EQ(lines, std::vector<std::string>{"Lock on Screen/Lock: button " + bare->path() +
+                                              " has no renderer to colour"});
 }
 
 TEST_F(FrameTest, ShikakeButtonShiftsItsPartWhilePressed) {
