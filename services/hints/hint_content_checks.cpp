@@ -236,7 +236,7 @@ bool hasHintBoard(const engine::ContentIndex& index) {
         if (!f->parsed) continue;
         if (auto comps = f->doc.find("components"); comps != f->doc.end() && comps->is_array())
             for (const Json& c : *comps)
-                if (c.is_object() && engine::componentType(c) == HintBoard::staticClass().name) return true;
+                if (engine::componentType(c) == HintBoard::staticClass().name) return true;
     }
     return false;
 }

@@ -8,8 +8,8 @@
 //     scaled into our canvas by LayoutUnitScale like the rest of the game screen's layout. The
 //     button keeps the top right corner: where a place would push it past the canvas's edge
 //     (every 9:16-wide canvas, whose half-width is 540 units), it is pulled in to kEdgeMargin
-//     from the edge (PlaceInside). The hint button's template place sits to
-//     its left, so the row reads "Menu", "Hint", "Photo" at every shape.
+//     from the edge (PlaceInside). The hint button's template place sits to its left, so the
+//     row reads "Menu", "Hint", "Photo" at every shape.
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 

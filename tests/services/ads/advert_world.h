@@ -35,9 +35,9 @@ protected:
     }
     // The network reports its start-up: the first requests go out.
     void StartAdverts() {
-        // Settling also waits for the title's banner picture download, which may take its whole
-        // connect timeout (5 s) where the placeholder host's name gets no answer: wait past its bound.
-        ASSERT_TRUE(world.service<engine::Executor>().settle(std::chrono::seconds(20)));
+        // Settling also waits for the title's banner download, which GameWorld sends to a port
+        // that refuses at once.
+        ASSERT_TRUE(world.service<engine::Executor>().settle(std::chrono::seconds(5)));
         world.frames(1);
         ASSERT_TRUE(AdController::m_OnInitAds);
     }
